@@ -1,0 +1,94 @@
+#include "platform/ProgramFolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace orvel {
+namespace fs = std::filesystem;
+namespace {
+
+std::string& FolderOverride() {
+  static std::string folder;
+  return folder;
+}
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x += 32;
+    if (y >= 'A' && y <= 'Z') y += 32;
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+  if (!FolderOverride().empty()) return FolderOverride();
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return ".";
+  return exe.parent_path().string();
+}
+
+void SetProgramFolder(const std::string& folder) {
+  std::string f = folder;
+  while (f.size() > 1 && f.back() == '/') f.pop_back();
+  FolderOverride() = f;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+std::string FindIgnoringCase(const std::string& folder, const std::string& relative) {
+  const std::string exact = JoinPath(folder, relative);
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+  // Walk the parts one by one, each matched without regard to case.
+  std::string current = folder;
+  size_t start = 0;
+  while (start <= relative.size()) {
+    size_t end = relative.find('/', start);
+    if (end == std::string::npos) end = relative.size();
+    const std::string part = relative.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) continue;
+    std::string next = JoinPath(current, part);
+    if (!fs::exists(next, ec)) {
+      bool found = false;
+      for (fs::directory_iterator it(current.empty() ? "." : current, ec), last; !ec && it != last;
+           it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (SameIgnoringAsciiCase(name, part)) {
+          next = JoinPath(current, name);
+          found = true;
+          break;
+        }
+      }
+      if (!found) return exact;
+    }
+    current = next;
+  }
+  return current;
+}
+
+std::string DataFilePath(const std::string& relative) { return FindIgnoringCase(ProgramFolder(), relative); }
+
+std::string DirName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace orvel

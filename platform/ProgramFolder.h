@@ -1,0 +1,31 @@
+#pragma once
+// The program folder (the folder of the running executable) and the look-up
+// of data files in it. Data file names ignore letter case, as on the
+// system the data files were first made for: "default.han" finds
+// "Default.han" when only that exists.
+#include <string>
+
+namespace orvel {
+
+// The folder of the running executable, without a trailing slash.
+std::string ProgramFolder();
+// Tests and tools may point the program at another folder.
+void SetProgramFolder(const std::string& folder);
+
+// folder + "/" + name (name may hold "/" separated parts).
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// The path of an existing file or folder whose relative path from folder
+// equals relative except for letter case, preferring the exact name; the
+// exact path when nothing matches (so opening it fails as for any missing
+// file).
+std::string FindIgnoringCase(const std::string& folder, const std::string& relative);
+
+// FindIgnoringCase in the program folder.
+std::string DataFilePath(const std::string& relative);
+
+// The folder part and the name part of a path.
+std::string DirName(const std::string& path);
+std::string BaseName(const std::string& path);
+
+}  // namespace orvel

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and run.sh need, when
+# any is missing. As root it runs apt-get; otherwise it prints the one line
+# to run and fails.
+set -euo pipefail
+
+PACKAGES=(cmake ninja-build g++ pkg-config python3
+  qt6-base-dev libgl-dev libicu-dev libcurl4-openssl-dev
+  googletest libgtest-dev libbenchmark-dev
+  unifont fonts-nanum xvfb xauth imagemagick)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ $status == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "Missing packages. Run:"
+  echo "  sudo apt-get install ${missing[*]}"
+  exit 1
+fi
