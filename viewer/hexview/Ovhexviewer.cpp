@@ -101,6 +101,9 @@ void TOVHexViewer::SetTopIndex(int64_t row) {
     } else {
       MoveBitmapRows(0, c * h, clientH - c * h);
       FillRows(0, c * h);
+      // Rows pushed below the page would show cut off in the strip at the
+      // bottom, which a whole redraw leaves empty.
+      FillRows(RowY(rows), clientH);
       p.begin(&FBitmap);
       DrawLines(p, 0, c);
     }
