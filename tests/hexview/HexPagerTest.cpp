@@ -34,6 +34,14 @@ void ExpectPageMatchesFile(const THexPager& pager, const std::string& file) {
   }
 }
 
+// Opens path in pager with a page of rows rows, read at row 0.
+void OpenPaged(THexPager& pager, const std::string& path, int32_t rows) {
+  ASSERT_TRUE(pager.Open(path));
+  pager.SetPageRows(rows);
+  pager.SetPageBufferSize(rows);
+  ASSERT_TRUE(pager.ReloadPage());
+}
+
 TEST(HexFormat, RowsDigitsAndTexts) {
   struct {
     uint64_t size;
@@ -102,12 +110,9 @@ TEST(HexPager, SmallFilesAndTheClamp) {
 
   // 17 bytes: two rows, the second with one byte.
   const std::string bytes = RowFile(2).substr(0, 17);
-  ASSERT_TRUE(pager.Open(dir.Write("17.bin", bytes)));
-  pager.SetPageRows(10);
-  pager.SetPageBufferSize(10);
+  OpenPaged(pager, dir.Write("17.bin", bytes), 10);
   EXPECT_EQ(pager.GetRowCount(), 2);
   EXPECT_EQ(pager.GetFileSize(), 17u);
-  ASSERT_TRUE(pager.ReloadPage());
   EXPECT_EQ(pager.RowLength(0), 16);
   EXPECT_EQ(pager.RowLength(1), 1);
   EXPECT_EQ(pager.RowLength(2), 0);
@@ -138,10 +143,7 @@ TEST(HexPager, ScrollsReadOnlyTheNewRows) {
   test::TempDir dir;
   const std::string file = RowFile(100);
   THexPager pager;
-  ASSERT_TRUE(pager.Open(dir.Write("rows.bin", file)));
-  pager.SetPageRows(10);
-  pager.SetPageBufferSize(10);
-  ASSERT_TRUE(pager.ReloadPage());
+  OpenPaged(pager, dir.Write("rows.bin", file), 10);
   EXPECT_EQ(pager.GetMaxTopIndex(), 90);
 
   struct {
@@ -175,10 +177,7 @@ TEST(HexPager, AFileThatVanishesLeavesThePageAsItWas) {
   test::TempDir dir;
   const std::string file = RowFile(50);
   THexPager pager;
-  ASSERT_TRUE(pager.Open(dir.Write("gone.bin", file)));
-  pager.SetPageRows(10);
-  pager.SetPageBufferSize(10);
-  ASSERT_TRUE(pager.ReloadPage());
+  OpenPaged(pager, dir.Write("gone.bin", file), 10);
   std::filesystem::remove(dir.File("gone.bin"));
   const std::string before(reinterpret_cast<const char*>(pager.RowBytes(0)), 160);
   EXPECT_FALSE(pager.ReloadPage());
