@@ -216,15 +216,17 @@ class TOVSynStringList : public TOVStringList {
 
   const char16_t* ClassName() const override { return u"TOVSynStringList"; }
 
-  // Row is range-checked; Col must lie inside the row (not checked, as the
-  // highlighter and the viewer only pass columns of the row).
+  // Row is range-checked. A column outside the row reads 0 and is not
+  // written, so that a wrong column can never touch another line's IDs.
   int16_t GetStyleID(int32_t Row, int32_t Col) const {
     CheckIndex(Row, u"TOVSynStringList.GetStyleID");
-    return Slot(Row).Styles[Col];
+    const TLineSlot& s = Slot(Row);
+    return uint32_t(Col) < uint32_t(s.Length) ? s.Styles[Col] : int16_t(0);
   }
   void SetStyleID(int32_t Row, int32_t Col, int16_t ID) {
     CheckIndex(Row, u"TOVSynStringList.SetStyleID(Row)");
-    Slot(Row).Styles[Col] = ID;
+    TLineSlot& s = Slot(Row);
+    if (uint32_t(Col) < uint32_t(s.Length)) s.Styles[Col] = ID;
   }
   // The row's IDs, GetLength(Row) of them (null for an empty row), for
   // callers that walk a whole row.
