@@ -265,7 +265,8 @@ TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t 
     if (e < units && u[e] == lf) ++e;
     pos = e;
   }
-  run.Consumed = pos == units ? N : pos * 2;
+  // A final odd byte was taken as a unit; otherwise a half unit waits.
+  run.Consumed = Final && pos == units ? N : pos * 2;
   return run;
 }
 
