@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ pkg-config python3
   qt6-base-dev libgl-dev libicu-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
-  unifont fonts-nanum xvfb xauth imagemagick)
+  unifont fonts-nanum xvfb xauth twm imagemagick)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,30 @@
+#pragma once
+// Derives the jamo pieces of the 8 x 4 x 4 Hangul font from whole syllable
+// glyphs, so that composing a syllable from its three pieces gives back the
+// drawn syllable as often as the set layout allows.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/fontgen/UnifontHex.h"
+
+namespace orvel::fontgen {
+
+constexpr int32_t kSyllables = 11172;
+
+// The pieces in font-file form (1 = ink); glyph 0 of every set is blank.
+struct THangulPieces {
+  TGlyphBits Initial[8][20];
+  TGlyphBits Vowel[4][22];
+  TGlyphBits Final[4][28];
+};
+
+// syllables[k] is the glyph of U+AC00 + k.
+THangulPieces FitHangulPieces(const std::vector<TGlyphBits>& syllables);
+
+// The 11,520-byte font file: initial sets, vowel sets, final sets, each set
+// glyph 0 first.
+std::string HangulFontFile(const THangulPieces& pieces);
+
+}  // namespace orvel::fontgen

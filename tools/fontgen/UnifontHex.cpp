@@ -1,0 +1,46 @@
+#include "tools/fontgen/UnifontHex.h"
+
+#include <fstream>
+
+namespace orvel::fontgen {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+bool LoadUnifontHex(const std::string& path, std::vector<TGlyphBits>& glyphs) {
+  std::ifstream in(path);
+  if (!in) return false;
+  glyphs.assign(0x10000, TGlyphBits{});
+  std::string line;
+  int count = 0;
+  while (std::getline(in, line)) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos || colon == 0 || colon > 6) continue;
+    const unsigned long cp = std::stoul(line.substr(0, colon), nullptr, 16);
+    const std::string hex = line.substr(colon + 1);
+    const size_t digits = hex.size() - (hex.size() && hex.back() == '\r');
+    if (cp >= 0x10000 || (digits != 32 && digits != 64)) continue;
+    TGlyphBits g;
+    g.Width = digits == 32 ? 8 : 16;
+    const int bytesPerRow = g.Width / 8;
+    bool ok = true;
+    for (int i = 0; i < 16 * bytesPerRow; ++i) {
+      const int hi = HexDigit(hex[size_t(i) * 2]), lo = HexDigit(hex[size_t(i) * 2 + 1]);
+      if (hi < 0 || lo < 0) ok = false;
+      g.Bits[(i / bytesPerRow) * 2 + i % bytesPerRow] = uint8_t(hi << 4 | lo);
+    }
+    if (!ok) continue;
+    glyphs[cp] = g;
+    ++count;
+  }
+  return count > 0;
+}
+
+}  // namespace orvel::fontgen

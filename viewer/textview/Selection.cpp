@@ -1,0 +1,144 @@
+#include "viewer/textview/Selection.h"
+
+#include <algorithm>
+
+#include "platform/CodePage.h"
+
+namespace orvel {
+namespace {
+
+bool Before(TPoint a, TPoint b) { return a.Y < b.Y || (a.Y == b.Y && a.X < b.X); }
+
+// The column under x in a row's text; -1 when x is not right of the gutter.
+int32_t ColumnAt(const TOVTextLayout& layout, std::u16string_view text, int32_t x) {
+  const int32_t offset = x + layout.HOffset - layout.GetGutterWidth();
+  const int32_t n = int32_t(text.size());
+  if (layout.Options.UseBitmapFont) {
+    const int32_t cell = offset / TOVTextLayout::kCell;
+    const AnsiTables& ansi = Ansi();
+    int64_t acc = -1;
+    for (int32_t p = 0; p < n; ++p) {
+      acc += text[p] == u'\t' ? layout.Options.TabWidth : ansi.byteCount[text[p]];
+      if (acc >= cell) return p;
+    }
+    return cell;
+  }
+  int64_t acc = 0;
+  for (int32_t p = 0; p < n; ++p) {
+    acc += layout.CharWidth(text[p]);
+    if (offset < acc) return p;
+  }
+  return n + 1;
+}
+
+int32_t RowLength(const TOVTextLayout& layout, int32_t row) {
+  return int32_t(layout.Row(row).Text.size());
+}
+
+}  // namespace
+
+TPoint GetCharLocationAt(const TOVTextLayout& layout, int32_t x, int32_t y, bool toOrigin) {
+  if (layout.RowCount == 0) return kNoPoint;
+  const int32_t row = (y - layout.Options.TopMargin) / layout.Pitch() + layout.TopIndex;
+  const bool inRows = row >= 0 && row < layout.RowCount;
+  const TRowText text = layout.Row(row);
+  int32_t column = -1;
+  if (x > layout.GetGutterWidth() && inRows) column = ColumnAt(layout, text.Text, x);
+
+  if (toOrigin) {
+    if (column < 0 || row < 0) return kNoPoint;
+    if (!layout.Options.WordWrap) return {column, row};
+    return layout.WrapedToOrigin({column, row});
+  }
+  if (column >= int32_t(text.Text.size())) column = kPastEnd;
+  else if (column < 0) column = kLeftOfText;
+  if (row >= layout.RowCount) return kBelowText;
+  if (row < 0) return kAboveText;
+  return {column, row};
+}
+
+bool IsValidLocation(const ILineSource& lines, int32_t line, int32_t column) {
+  if (line < 0 || line >= lines.Count()) return false;
+  return column == 0 || (column >= 0 && size_t(column) < lines.Line(line).size());
+}
+
+TPoint TSelection::First() const { return Before(SelEnd, SelStart) ? SelEnd : SelStart; }
+TPoint TSelection::Last() const { return Before(SelEnd, SelStart) ? SelStart : SelEnd; }
+
+bool TSelection::IsLocationInSelText(int32_t line, int32_t column) const {
+  const TPoint first = First(), last = Last();
+  if (first.Y != last.Y)
+    return (line == first.Y && column >= first.X) || (line == last.Y && column <= last.X) ||
+           (first.Y < line && line < last.Y);
+  return line == first.Y && first.X <= column && column <= last.X;
+}
+
+bool TSelection::SetSelEnd(const ILineSource& lines, TPoint end) {
+  if (IsValidLocation(lines, SelStart.Y, SelStart.X) && IsValidLocation(lines, end.Y, end.X)) {
+    SelEnd = end;
+    return true;
+  }
+  Clear();
+  return false;
+}
+
+std::pair<TPoint, TPoint> SelectRange(const TOVTextLayout& layout, TPoint current, TPoint anchor) {
+  if (Before(anchor, current) || Before(current, anchor)) {
+    TPoint& first = Before(current, anchor) ? current : anchor;
+    TPoint& last = Before(current, anchor) ? anchor : current;
+
+    if (first.Y == kAboveText.Y) first = {0, 0};
+    else if (first.X == kLeftOfText) first.X = 0;
+    else if (first.X == kPastEnd) first = {0, first.Y + 1};
+
+    if (last.Y == kBelowText.Y) {
+      const int32_t row = layout.RowCount - 1;
+      last = {RowLength(layout, row) - 1, row};
+    } else if (last.X == kLeftOfText) {
+      last = {RowLength(layout, last.Y - 1) - 1, last.Y - 1};
+    } else if (last.X == kPastEnd) {
+      last.X = RowLength(layout, last.Y) - 1;
+    } else {
+      --last.X;
+    }
+    last.X = std::max(last.X, 0);
+  }
+  if (layout.Options.WordWrap) {
+    anchor = layout.WrapedToOrigin(anchor);
+    current = layout.WrapedToOrigin(current);
+  }
+  return {anchor, current};
+}
+
+std::u16string GetSelText(const ILineSource& lines, const TSelection& sel) {
+  if (!sel.IsSelection()) return {};
+  const TPoint first = sel.First(), last = sel.Last();
+  if (!IsValidLocation(lines, first.Y, first.X) || !IsValidLocation(lines, last.Y, last.X)) return {};
+  // Column 0 of an empty line is a valid end; it contributes nothing.
+  auto part = [](std::u16string_view line, int32_t from, int32_t to) {
+    if (line.empty()) return std::u16string_view();
+    return line.substr(from, to - from + 1);
+  };
+  std::u16string text;
+  if (first.Y == last.Y) {
+    text = part(lines.Line(first.Y), first.X, last.X);
+    return text;
+  }
+  const std::u16string_view head = lines.Line(first.Y);
+  text = part(head, first.X, int32_t(head.size()) - 1);
+  for (int32_t i = first.Y + 1; i < last.Y; ++i) {
+    text += u"\r\n";
+    text += lines.Line(i);
+  }
+  text += u"\r\n";
+  text += part(lines.Line(last.Y), 0, last.X);
+  return text;
+}
+
+TPoint DocumentEnd(const ILineSource& lines) {
+  const int32_t last = lines.Count() - 1;
+  if (last < 0) return kNoPoint;
+  return {std::max(0, int32_t(lines.Line(last).size()) - 1), last};
+}
+
+}  // namespace orvel

@@ -1,0 +1,246 @@
+#include "viewer/textview/TextLayout.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "platform/CodePage.h"
+
+namespace orvel {
+namespace {
+
+int32_t ClampToInt32(int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)); }
+
+// Bitmap-font width of a line: 8 pixels per code-page byte, tabPx per tab.
+// Most lines are ASCII, where every unit is one byte; that case needs no
+// table look-ups.
+int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const AnsiTables& ansi) {
+  char16_t any = 0;
+  int64_t tabs = 0;
+  for (char16_t c : s) {
+    any |= c;
+    tabs += c == u'\t';
+  }
+  int64_t bytes = int64_t(s.size());
+  if (any >= 0x80) {
+    bytes = 0;
+    for (char16_t c : s) bytes += ansi.byteCount[c];
+  }
+  // A tab is one byte in the code page; it takes tabPx instead of a cell.
+  return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
+}
+
+}  // namespace
+
+int32_t DecimalDigits(int32_t n) {
+  int32_t d = 1;
+  for (int64_t v = n < 0 ? -int64_t(n) : n; v >= 10; v /= 10) ++d;
+  return d;
+}
+
+TOVTextLayout::TOVTextLayout(const ILineSource& lines, ITextMeasurer& measurer)
+    : FLines(lines), FMeasurer(measurer) {}
+
+void TOVTextLayout::SetClientSize(int32_t width, int32_t height) {
+  FClientWidth = std::max(0, width);
+  FClientHeight = std::max(0, height);
+}
+
+int32_t TOVTextLayout::TabExtent() const {
+  if (Options.UseBitmapFont) return Options.TabWidth * kCell;
+  return FMeasurer.TextExtent(std::u16string(Options.TabWidth, u' '));
+}
+
+int32_t TOVTextLayout::CharWidth(char16_t c) const {
+  if (c == u'\t') return TabExtent();
+  if (Options.UseBitmapFont) return Ansi().byteCount[c] * kCell;
+  return FMeasurer.CharWidth(c);
+}
+
+int32_t TOVTextLayout::DigitWidth() const {
+  return Options.UseBitmapFont ? kCell : FMeasurer.CharWidth(u'0');
+}
+
+int32_t TOVTextLayout::LineNumWidth() const {
+  if (!Options.ShowLineNum) return 0;
+  return DecimalDigits(RowCount) * DigitWidth() + 4;
+}
+
+int32_t TOVTextLayout::GetGutterWidth() const {
+  return int16_t(Options.LeftMargin + LineNumWidth());
+}
+
+int32_t TOVTextLayout::ComputeMaxStrWidth() const {
+  int64_t widest = 0;
+  const int32_t n = FLines.Count();
+  if (Options.UseBitmapFont) {
+    const AnsiTables& ansi = Ansi();
+    for (int32_t i = 0; i < n; ++i)
+      widest = std::max(widest, BitmapLineWidth(FLines.Line(i), kCell, ansi));
+  } else {
+    for (int32_t i = 0; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
+  }
+  return ClampToInt32(widest);
+}
+
+int32_t TOVTextLayout::GetMaxStrWidth() const {
+  return Options.WordWrap ? MaxStrWidth : ComputeMaxStrWidth();
+}
+
+int32_t TOVTextLayout::HScrollUnit() const {
+  if (Options.UseBitmapFont) return 40;
+  return std::max(1, 5 * FMeasurer.CharWidth(u'S'));
+}
+
+void TOVTextLayout::SetLineHeight() {
+  LineHeight = Options.UseBitmapFont ? kBitmapLineHeight : FMeasurer.TextHeight(u"Ag");
+  UpdatePageRows();
+}
+
+int32_t TOVTextLayout::Pitch() const { return std::max(1, Options.LineSpace + LineHeight); }
+
+void TOVTextLayout::UpdatePageRows() {
+  const int32_t h = FClientHeight - Options.TopMargin;
+  const int32_t pitch = Pitch();
+  PageRows = h > 0 ? (h + pitch - 1) / pitch : 0;
+}
+
+int32_t TOVTextLayout::RowY(int32_t row) const {
+  return Options.TopMargin + (row - TopIndex) * Pitch();
+}
+
+// The width that decides whether a line needs more than one row.
+int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line) const {
+  if (Options.UseBitmapFont) return ClampToInt32(BitmapLineWidth(line, TabExtent(), Ansi()));
+  const int64_t tabs = std::count(line.begin(), line.end(), u'\t');
+  return ClampToInt32(FMeasurer.TextExtent(line) + tabs * Options.TabWidth * FMeasurer.CharWidth(u' '));
+}
+
+void TOVTextLayout::MakeWrapedLines() {
+  const int32_t gutter = GetGutterWidth();
+  ClearWrapedLines();
+  const int32_t n = FLines.Count();
+  FWrapedLines.reserve(size_t(double(n) * 1.03));
+  const int64_t avail = int64_t(FClientWidth) - gutter;
+  const bool bitmap = Options.UseBitmapFont;
+  const AnsiTables& ansi = Ansi();
+  const int32_t tabPx = TabExtent();
+
+  for (int32_t i = 0; i < n; ++i) {
+    const std::u16string_view line = FLines.Line(i);
+    const int32_t len = int32_t(line.size());
+    if (avail <= 0) {
+      // No room at all: one character per row, so that every character
+      // still has a row of its own.
+      FWrapedLines.push_back({0, i, std::min(len, 1)});
+      for (int32_t p = 1; p < len; ++p) FWrapedLines.push_back({p, i, 1});
+      continue;
+    }
+    FWrapedLines.push_back({0, i, 0});
+    const int64_t whole = WrapLineWidth(line);
+    if (whole <= avail) {
+      FWrapedLines.back().Length = len;
+      continue;
+    }
+    int64_t x = 0;
+    for (int32_t p = 0; p < len; ++p) {
+      const char16_t c = line[p];
+      const int32_t w = c == u'\t' ? tabPx : bitmap ? ansi.byteCount[c] * kCell : FMeasurer.CharWidth(c);
+      x += w;
+      if (x > avail) {
+        TOVWrapedLine& last = FWrapedLines.back();
+        last.Length = p - last.Start;
+        FWrapedLines.push_back({p, i, 0});
+        x = w;
+      }
+    }
+    FWrapedLines.back().Length = len - FWrapedLines.back().Start;
+  }
+  HOffset = 0;
+  RowCount = int32_t(FWrapedLines.size());
+}
+
+void TOVTextLayout::ClearWrapedLines() {
+  FWrapedLines.clear();
+  FWrapedLines.shrink_to_fit();
+}
+
+void TOVTextLayout::UseLinesAsRows() { RowCount = FLines.Count(); }
+
+TRowText TOVTextLayout::Row(int32_t row) const {
+  TRowText r;
+  if (row < 0 || row >= RowCount) return r;
+  if (Options.WordWrap) {
+    if (size_t(row) >= FWrapedLines.size()) return r;
+    const TOVWrapedLine& w = FWrapedLines[row];
+    if (w.Line >= FLines.Count()) return r;
+    const std::u16string_view line = FLines.Line(w.Line);
+    r.Line = w.Line;
+    r.Start = w.Start;
+    if (size_t(w.Start) <= line.size()) r.Text = line.substr(w.Start, w.Length);
+    return r;
+  }
+  if (row >= FLines.Count()) return r;
+  r.Line = row;
+  r.Text = FLines.Line(row);
+  return r;
+}
+
+void TOVTextLayout::RowEnd(int32_t row, int32_t& line, int32_t& endCol) const {
+  const TRowText r = Row(row);
+  line = r.Line;
+  endCol = r.Start + int32_t(r.Text.size());
+}
+
+TPoint TOVTextLayout::OriginToWraped(TPoint p) const {
+  if (p.Y < 0 || size_t(p.Y) >= FWrapedLines.size()) return kNoPoint;
+  // Rows are in line order: start at the line's first row.
+  auto it = std::lower_bound(FWrapedLines.begin(), FWrapedLines.end(), p.Y,
+                             [](const TOVWrapedLine& w, int32_t line) { return w.Line < line; });
+  for (; it != FWrapedLines.end() && it->Line == p.Y; ++it) {
+    if (it->Start <= p.X && p.X <= it->Start + it->Length)
+      return {p.X - it->Start, int32_t(it - FWrapedLines.begin())};
+  }
+  return kNoPoint;
+}
+
+TPoint TOVTextLayout::WrapedToOrigin(TPoint p) const {
+  if (p.Y < 0 || size_t(p.Y) >= FWrapedLines.size() || p.X < 0) return kNoPoint;
+  const TOVWrapedLine& w = FWrapedLines[p.Y];
+  if (p.X != 0 && p.X >= w.Length) return kNoPoint;
+  return {p.X + w.Start, w.Line};
+}
+
+int32_t TOVTextLayout::ClampTopIndex(int32_t n) const {
+  int32_t top = n;
+  if (n < 0 && RowCount != 0) top = 0;
+  if (RowCount - PageRows + 1 < top) top = RowCount - PageRows + 1;
+  if (PageRows >= RowCount) top = 0;
+  return top;
+}
+
+TScrollRange TOVTextLayout::VScrollRange() const {
+  if (RowCount < PageRows) return {};
+  return {true, RowCount - PageRows + 1, PageRows};
+}
+
+TScrollRange TOVTextLayout::HScrollRange() const {
+  const int32_t room = FClientWidth - GetGutterWidth();
+  if (Options.WordWrap || room >= MaxStrWidth) return {};
+  const int32_t unit = HScrollUnit();
+  const int32_t page = std::max(0, room) / unit;
+  const int32_t last = MaxStrWidth / unit + (MaxStrWidth % unit == 0 ? 1 : 0);
+  return {true, std::max(0, last - std::max(page, 1) + 1), page};
+}
+
+int32_t TOVTextLayout::VScrollPosFor(int32_t position) const {
+  if (position >= RowCount || RowCount < PageRows) return -1;
+  return std::clamp(position, 0, RowCount - PageRows + 1);
+}
+
+int32_t TOVTextLayout::HScrollPosFor(int32_t position) const {
+  if (Options.WordWrap || FClientWidth - GetGutterWidth() >= MaxStrWidth) return -1;
+  return std::clamp(position, 0, HScrollRange().Max);
+}
+
+}  // namespace orvel

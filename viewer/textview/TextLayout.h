@@ -1,0 +1,145 @@
+#pragma once
+// The text viewer's layout, without a window: the display rows (one per line,
+// or the wrapped rows of each line), how wide each character is, the gutter,
+// the widest line, the row at the top and the page, and the mapping between
+// positions in the document's lines ("origin": column in the line, line) and
+// positions in display rows ("wrapped": column in the row, row).
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/TextMeasurer.h"
+
+namespace orvel {
+
+struct TPoint {
+  int32_t X = -1;
+  int32_t Y = -1;
+  bool operator==(const TPoint&) const = default;
+};
+inline constexpr TPoint kNoPoint{-1, -1};
+
+// One display row while wrapping.
+struct TOVWrapedLine {
+  int32_t Start = 0;   // index of the row's first character in its line
+  int32_t Line = 0;    // index of the line in the document
+  int32_t Length = 0;  // characters in the row
+};
+
+// What the layout reads of the document.
+class ILineSource {
+ public:
+  virtual ~ILineSource() = default;
+  virtual int32_t Count() const = 0;
+  virtual std::u16string_view Line(int32_t index) const = 0;
+  // One style mark per unit of the line, or nullptr when the line has none.
+  virtual const int16_t* Styles(int32_t index) const = 0;
+};
+
+// The properties that decide the layout (the control's published ones).
+struct TViewOptions {
+  bool WordWrap = false;
+  bool UseBitmapFont = true;
+  bool ShowLineNum = true;
+  uint16_t TabWidth = 4;
+  int16_t LeftMargin = 2;
+  uint16_t TopMargin = 2;
+  uint16_t LineSpace = 2;
+};
+
+// A display row: the characters Start .. Start + Text.size() - 1 of Line.
+struct TRowText {
+  int32_t Line = -1;
+  int32_t Start = 0;
+  std::u16string_view Text;
+};
+
+// Range of a scroll bar in positions: Max is the largest position the thumb
+// can take; Page is the thumb's size.
+struct TScrollRange {
+  bool Enabled = false;
+  int32_t Max = 0;
+  int32_t Page = 0;
+};
+
+class TOVTextLayout {
+ public:
+  // Width of a bitmap-font cell: one byte of a character in the code page.
+  static constexpr int32_t kCell = 8;
+  static constexpr int32_t kBitmapLineHeight = 16;
+
+  TOVTextLayout(const ILineSource& lines, ITextMeasurer& measurer);
+
+  TViewOptions Options;
+
+  const ILineSource& Lines() const { return FLines; }
+  ITextMeasurer& Measurer() const { return FMeasurer; }
+
+  void SetClientSize(int32_t width, int32_t height);
+  int32_t ClientWidth() const { return FClientWidth; }
+  int32_t ClientHeight() const { return FClientHeight; }
+
+  // Measurement. CharWidth is the width a character is drawn and wrapped
+  // with (a tab is TabWidth cells / the extent of TabWidth spaces).
+  int32_t CharWidth(char16_t c) const;
+  int32_t TabExtent() const;
+  int32_t DigitWidth() const;
+  // Width of the line-number column without LeftMargin (0 when hidden).
+  int32_t LineNumWidth() const;
+  int32_t GetGutterWidth() const;
+  // The widest line, computed (not the stored MaxStrWidth).
+  int32_t ComputeMaxStrWidth() const;
+  int32_t GetMaxStrWidth() const;
+  int32_t HScrollUnit() const;
+
+  // Row height and page.
+  void SetLineHeight();
+  void UpdatePageRows();
+  int32_t Pitch() const;
+  int32_t RowY(int32_t row) const;
+
+  // Display rows.
+  void MakeWrapedLines();
+  void ClearWrapedLines();
+  // Not wrapping: RowCount = the line count.
+  void UseLinesAsRows();
+  const std::vector<TOVWrapedLine>& WrapedLines() const { return FWrapedLines; }
+  TRowText Row(int32_t row) const;
+  TPoint OriginToWraped(TPoint p) const;
+  TPoint WrapedToOrigin(TPoint p) const;
+  // The line and end column of a display row (for the open style at its end).
+  void RowEnd(int32_t row, int32_t& line, int32_t& endCol) const;
+
+  // The top row that SetTopIndex(n) settles on.
+  int32_t ClampTopIndex(int32_t n) const;
+
+  // Scroll bars.
+  TScrollRange VScrollRange() const;
+  TScrollRange HScrollRange() const;
+  // The position a scroll bar takes for a requested one, or -1 when the
+  // request leaves the bar alone.
+  int32_t VScrollPosFor(int32_t position) const;
+  int32_t HScrollPosFor(int32_t position) const;
+
+  // State (the control's public properties).
+  int32_t TopIndex = -1;
+  int32_t RowCount = 0;
+  int32_t PageRows = 0;
+  int32_t LineHeight = 0;
+  int32_t MaxStrWidth = 0;
+  int32_t HOffset = 0;
+
+ private:
+  int32_t WrapLineWidth(std::u16string_view line) const;
+
+  const ILineSource& FLines;
+  ITextMeasurer& FMeasurer;
+  int32_t FClientWidth = 0;
+  int32_t FClientHeight = 0;
+  std::vector<TOVWrapedLine> FWrapedLines;
+};
+
+// Number of decimal digits of n (1 for 0).
+int32_t DecimalDigits(int32_t n);
+
+}  // namespace orvel
