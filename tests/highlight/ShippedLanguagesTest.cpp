@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string DataDir() { return std::string(std::getenv("ORVEL_SOURCE_DIR")) + "/data"; }
+// ORVEL_TEST_DATA is the tests/ folder, beside data/.
+std::string DataDir() { return std::string(std::getenv("ORVEL_TEST_DATA")) + "/../data"; }
 
 TEST(ShippedLanguagesTest, EveryRegisteredLanguageHasItsFiles) {
   const TLangLinks links = LoadLangLinks(DataDir() + "/langlink.ini");

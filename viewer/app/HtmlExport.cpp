@@ -88,10 +88,11 @@ void WriteLine(std::string& page, const TOVSynStringList& lines, int32_t row,
   auto openTag = [&](int32_t id) -> const std::string& {
     return size_t(id) < openTags.size() ? openTags[size_t(id)] : kNoClass;
   };
-  const char16_t* s = lines.Get(row);
-  const int32_t len = int32_t(WideLen(s));
+  const std::u16string_view s = lines.GetView(row);
+  const int16_t* styles = lines.GetStyles(row);
+  const int32_t len = int32_t(s.size());
   for (int32_t p = 0; p < len; ++p) {
-    const int32_t g = lines.GetStyleID(row, p);
+    const int32_t g = styles[p];
     if (g > 0) {
       stack.push_back(g);
       page += openTag(g);

@@ -5,9 +5,10 @@
 namespace orvel {
 namespace {
 
+// The keyword lists compare without regard to case by upper-casing.
 inline char16_t Fold(char16_t c) {
-  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-  return FoldChar(c);
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+  return UpperChar(c);
 }
 
 }  // namespace

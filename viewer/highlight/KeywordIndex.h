@@ -2,8 +2,8 @@
 // One hash table over the keywords of all ten groups of a language: a word
 // maps to the set of groups that hold it, so the highlighter needs a single
 // look-up per word instead of one per group. Case-insensitive languages
-// store and look up keys under simple case folding, the equality the keyword
-// lists themselves use.
+// store and look up keys upper-cased, the equality the keyword lists
+// themselves use.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -88,12 +88,13 @@ bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
   const int32_t count = lines->GetCount();
   if (count == 0) return true;
   BusyCursor busy;
-  FText.resize(size_t(count));
-  for (int32_t i = 0; i < count; ++i) {
-    const char16_t* s = lines->Get(i);
-    FText[size_t(i)] = std::u16string_view(s, WideLen(s));
-  }
   lines->ClearStyles();
+  FText.resize(size_t(count));
+  FMarks.resize(size_t(count));
+  for (int32_t i = 0; i < count; ++i) {
+    FText[size_t(i)] = lines->GetView(i);
+    FMarks[size_t(i)] = lines->GetStylesForWrite(i);
+  }
   int32_t col = 0, row = 0;
   if (FSyntax[0]->HTML_LANG) {
     if (FLangName != u"HTML") AddLang(u"HTML");
@@ -102,6 +103,7 @@ bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
     ParseText(FLangName.c_str(), nullptr, col, row);
   }
   FText.clear();
+  FMarks.clear();
   return true;
 }
 
@@ -109,8 +111,6 @@ bool TOVSynHighlighter::AtEnd(int32_t row, int32_t col) const {
   const int32_t last = int32_t(FText.size()) - 1;
   return row > last || (row == last && size_t(col) >= FText[size_t(last)].size());
 }
-
-void TOVSynHighlighter::Mark(int32_t row, int32_t col, int32_t id) { FLines->SetStyleID(row, col, int16_t(id)); }
 
 // The plain walk: from (row, col) to the end of the document, or to just
 // after the first place where a token begins with endText.

@@ -76,7 +76,7 @@ class TOVSynHighlighter {
   // Document access during a walk.
   bool AtEnd(int32_t row, int32_t col) const;
   std::u16string_view Line(int32_t row) const { return FText[size_t(row)]; }
-  void Mark(int32_t row, int32_t col, int32_t id);
+  void Mark(int32_t row, int32_t col, int32_t id) { FMarks[size_t(row)][col] = int16_t(id); }
 
   TOVSynStringList* FLines = nullptr;
   std::u16string FLangName;
@@ -84,7 +84,9 @@ class TOVSynHighlighter {
   std::unique_ptr<TOVSynLangStyle> FStyles[kMaxLangSlots];
   std::vector<std::u16string> FLangNames;
   std::string FSynDir;
-  std::vector<std::u16string_view> FText;  // the lines of FLines, during Execute
+  // The lines of FLines and their style arrays, during Execute.
+  std::vector<std::u16string_view> FText;
+  std::vector<int16_t*> FMarks;
 };
 
 }  // namespace orvel

@@ -36,19 +36,6 @@ std::u16string GroupName(const std::u16string& header) {
   return header.substr(open + 1, std::min(close - open - 1, kMaxGroupName));
 }
 
-// The keyword line split as the line list's delimited text splits it with
-// the blank as delimiter: runs of blanks, CR and LF separate words, and a
-// line that begins with a separator yields one empty word first.
-void AddKeywords(TOVHashedStringList& list, std::u16string_view line) {
-  auto isSeparator = [](char16_t c) { return c == u' ' || c == u'\r' || c == u'\n'; };
-  size_t i = 0;
-  while (i < line.size()) {
-    size_t start = i;
-    while (i < line.size() && !isSeparator(line[i])) ++i;
-    list.Add(std::u16string(line.substr(start, i - start)).c_str());
-    while (i < line.size() && isSeparator(line[i])) ++i;
-  }
-}
 
 }  // namespace
 
@@ -131,9 +118,11 @@ void TOVSynLangSyntax::ReadGroups(const std::vector<std::u16string>& lines) {
         current->Keywords->SetCaseSensitive(CaseSensitive);
       }
     } else if (current && current->Keywords && !line.empty()) {
-      current->Keywords->BeginUpdate();
-      AddKeywords(*current->Keywords, line);
-      current->Keywords->EndUpdate();
+      // Split as the line list's delimited text splits at blanks: runs of
+      // blanks separate words, and a leading blank yields an empty word.
+      TOVStringList words;
+      words.SetDelimitedText(line);
+      current->Keywords->AddStrings(words);
     }
   }
 }
@@ -150,7 +139,7 @@ void TOVSynLangSyntax::BuildIndex() {
     const TOVHashedStringList& list = *FGroups[g].Keywords;
     if (FGroups[g].StartWith) FStartWithGroups |= 1u << g;
     for (int32_t k = 0; k < list.GetCount(); ++k) {
-      std::u16string_view word = list.Get(k);
+      std::u16string_view word = list.GetView(k);
       FIndex.Add(word, g);
       if (word.empty()) {
         FAnyFirst = true;
