@@ -44,7 +44,11 @@ std::optional<std::u16string_view> FindKeyValue(const std::vector<std::u16string
 }
 
 void WriteFileOrThrow(const std::string& path, std::string_view bytes) {
-  if (!WriteFileAtomic(path, bytes)) throw EOrvelError(u"Cannot create file \"" + FromUtf8(path) + u"\".");
+  if (!WriteFileAtomic(path, bytes)) ThrowWriteError(path);
+}
+
+void ThrowWriteError(const std::string& path) {
+  throw EOrvelError(u"Cannot create file \"" + FromUtf8(path) + u"\".");
 }
 
 }  // namespace orvel

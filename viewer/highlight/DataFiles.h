@@ -27,5 +27,6 @@ std::optional<std::u16string_view> FindKeyValue(const std::vector<std::u16string
 // Writes bytes to path through a temporary file; throws EOrvelError naming
 // the file when it cannot be written (the old file is then left intact).
 void WriteFileOrThrow(const std::string& path, std::string_view bytes);
+[[noreturn]] void ThrowWriteError(const std::string& path);
 
 }  // namespace orvel
