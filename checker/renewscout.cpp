@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
 
   TApplication app(argc, argv);
   QApplication::setApplicationName(orvel::ToQ(orvel::kCheckerAppTitle));
+  QApplication::setApplicationVersion(QStringLiteral("1.0.0.5"));
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);
   int rc = 0;

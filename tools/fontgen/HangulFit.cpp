@@ -116,12 +116,19 @@ std::vector<Mask> OwnershipMasks(const Model& m) {
       own[size_t(q)] = mask;
     }
   }
-  // The vowel sets used after ㄱ and ㅋ alone (0 and 2) share those
-  // consonants' strokes in all their syllables; keep them near the shape
-  // the vowel has after the other consonants (sets 1 and 3).
-  for (int set : {0, 2})
-    for (int v = 1; v < 22; ++v)
-      own[size_t(kVowelBase + set * 22 + v)] &= Dilate(own[size_t(kVowelBase + (set + 1) * 22 + v)]);
+  // The vowel sets used after ㄱ and ㅋ alone (0 and 2) have those
+  // consonants' strokes in all their syllables. Drop what belongs to the
+  // consonant (common to all its syllables) unless the vowel has it after
+  // the other consonants too (sets 1 and 3, give or take a pixel).
+  for (int set : {0, 2}) {
+    for (int v = 1; v < 22; ++v) {
+      const int q = kVowelBase + set * 22 + v;
+      Mask consonant;
+      for (int s : m.syllablesOf[size_t(q)])
+        consonant |= Common(m, m.syllablesOf[size_t(m.pieces[size_t(s)][0])]);
+      own[size_t(q)] &= ~consonant | Dilate(own[size_t(kVowelBase + (set + 1) * 22 + v)]);
+    }
+  }
 
   // Consonants: for each vowel the pixels common to the piece's syllables
   // with that vowel (the other consonant cancels out) outside that vowel's
