@@ -41,7 +41,6 @@ TOVSynTextViewer::TOVSynTextViewer(QWidget* parent)
   viewport()->setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAttribute(Qt::WA_NoSystemBackground);
-  viewport()->setCursor(Qt::IBeamCursor);
   SetBorderStyle(TBorderStyle::bsSingle);
   resize(350, 350);
 
@@ -80,13 +79,13 @@ void TOVSynTextViewer::SetLineHeight() {
   UpdateScrollBar(1);
 }
 
-void TOVSynTextViewer::MakeWrapedLines(bool redraw) {
+void TOVSynTextViewer::MakeWrapedLines(bool redraw, bool keepTopInRange) {
   FLayout.MakeWrapedLines();
   FHScrollPos = 0;
   UpdateScrollBar(3);
   // Fewer rows than before (a wider window, a narrower font) can leave the
   // top row past the end, which would show an empty page.
-  if (FLayout.TopIndex >= FLayout.RowCount && FLayout.RowCount > 0) {
+  if (keepTopInRange && FLayout.TopIndex >= FLayout.RowCount && FLayout.RowCount > 0) {
     FLayout.TopIndex = FLayout.ClampTopIndex(FLayout.TopIndex);
     SetScrollPos(FLayout.TopIndex, 1);
     if (OnTopIndexChanged) OnTopIndexChanged(this);
@@ -266,7 +265,7 @@ void TOVSynTextViewer::RefreshStyle() {
 void TOVSynTextViewer::LinesChange(TOVStringList*) {
   if (GetWordWrap()) {
     SetLineHeight();
-    MakeWrapedLines(false);
+    MakeWrapedLines(false, false);  // the top row is settled below
   } else {
     FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
     FLayout.SetLineHeight();

@@ -161,7 +161,7 @@ class TOVSynTextViewer : public QAbstractScrollArea {
 
  private:
   // Ovsyntextviewer.cpp: properties and layout.
-  void MakeWrapedLines(bool redraw);
+  void MakeWrapedLines(bool redraw, bool keepTopInRange = true);
   void SetLineHeight();
   void Rewrap();
   void ApplyStyledDrawing(bool execute);

@@ -174,9 +174,9 @@ void TOVSynTextViewer::CopyAll() {
 
 void TOVSynTextViewer::mousePressEvent(QMouseEvent* event) {
   if (isVisible()) setFocus(Qt::MouseFocusReason);
+  if (event->button() == Qt::LeftButton) FClickPending = true;
   if (event->button() == Qt::LeftButton && FLines->GetCount() > 0) {
     FSelecting = true;
-    FClickPending = true;
     Deselect();
     const TPoint hit = HitAt(event->position().toPoint());
     if (!(event->modifiers() & Qt::ShiftModifier)) FShiftAnchor = hit;
