@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/StringTable.h"
+#include "platform/Utf.h"
+#include "support/FakePlatformUI.h"
+#include "support/TempDir.h"
+#include "viewer/document/Ovstrings.h"
+
+using namespace orvel;
+
+namespace {
+
+using Lines = std::vector<std::u16string>;
+
+Lines LinesOf(const TOVStringList& l) {
+  Lines out;
+  for (int32_t i = 0; i < l.GetCount(); ++i) out.emplace_back(l.GetView(i));
+  return out;
+}
+
+struct Loaded {
+  Lines lines;
+  TOVTextEncoding encoding;
+};
+
+Loaded LoadBytes(const std::string& bytes, TOVTextEncoding enc = teAuto) {
+  test::TempDir dir;
+  TOVSynStringList l;
+  l.LoadFromFile(dir.Write("f.txt", bytes), enc);
+  return {LinesOf(l), l.GetEncoding()};
+}
+
+std::string Utf16LE(std::u16string_view s) {
+  std::string out;
+  for (char16_t u : s) {
+    out.push_back(char(u & 0xFF));
+    out.push_back(char(u >> 8));
+  }
+  return out;
+}
+
+class TextLoad : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(SetAnsiCodePage(949)); }
+  test::ScopedFakeUI ui;
+};
+
+}  // namespace
+
+TEST_F(TextLoad, DetectionPicksTheDecoderAsTheRulesSay) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+    TOVTextEncoding encoding;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", "", {}, teAscii},
+      {"plain ASCII", "abc\ndef", {u"abc", u"def"}, teAscii},
+      {"FF FE alone is not UTF-16", "\xFF\xFE", {AnsiToWide("\xFF\xFE")}, teAscii},
+      {"UTF-16LE with mark", "\xFF\xFE" + Utf16LE(u"가a\r\nb"), {u"가a", u"b"}, teUnicode},
+      {"UTF-16BE with mark", std::string("\xFE\xFF\xAC\x00\x00\x0A\x00z", 8), {u"가", u"z"}, teUnicode},
+      {"UTF-8 mark", "\xEF\xBB\xBF" "A\xEA\xB0\x80", {u"A가"}, teUtf8},
+      {"exactly EF BB BF: valid UTF-8, so UTF-8", "\xEF\xBB\xBF", {u"\uFEFF"}, teUtf8},
+      {"UTF-8 Hangul first", "x \xED\x95\x9C\xEA\xB8\x80", {u"x 한글"}, teUtf8},
+      // A two-byte form first fails LooksLikeUtf8, but the text is UTF-8 as
+      // a whole with a multi-byte sequence.
+      {"UTF-8 accented letter first", "caf\xC3\xA9 \xED\x95\x9C", {u"café 한"}, teUtf8},
+      {"CP949 Hangul", "\xC7\xD1\xB1\xDB\r\nA", {u"한글", u"A"}, teAscii},
+      // A two-byte form first and then something that is not UTF-8: ANSI.
+      {"not UTF-8 as a whole", "caf\xC3\xA9\n\xC7\xD1", {AnsiToWide("caf\xC3\xA9"), u"한"}, teAscii},
+      {"four-byte UTF-8", "\xEC\x95\x88 \xF0\x9F\x98\x80", {u"안 \U0001F600"}, teUtf8},
+  };
+  for (const Case& c : cases) {
+    Loaded got = LoadBytes(c.bytes);
+    EXPECT_EQ(got.lines, c.lines) << c.name;
+    EXPECT_EQ(got.encoding, c.encoding) << c.name;
+  }
+}
+
+TEST_F(TextLoad, LineBreaksAndTheZeroByteEndLines) {
+  struct Case {
+    std::string bytes;
+    Lines lines;
+  };
+  const std::vector<Case> cases = {
+      {"a\r\nb\nc\rd", {u"a", u"b", u"c", u"d"}},
+      {"a\n\rb", {u"a", u"", u"b"}},  // LF CR ends two lines
+      {"a\n", {u"a"}},                 // no empty last line
+      {"a\n\n", {u"a", u""}},
+      {"\n", {u""}},
+      {std::string("ab\ncd\0ef\ngh", 11), {u"ab", u"cd"}},
+      {std::string("\0abc", 4), {}},
+  };
+  for (TOVTextEncoding enc : {teAscii, teUtf8, teAuto}) {
+    for (const Case& c : cases) EXPECT_EQ(LoadBytes(c.bytes, enc).lines, c.lines) << int(enc);
+  }
+  for (const Case& c : cases) EXPECT_EQ(LoadBytes(Utf16LE(FromUtf8(c.bytes)), teUnicode).lines, c.lines);
+}
+
+TEST_F(TextLoad, MalformedUtf8BecomesReplacementsAndTheLineIsKept) {
+  struct Case {
+    std::string bytes;
+    std::u16string line;
+  };
+  const std::vector<Case> cases = {
+      {"a\x80z", u"a\uFFFDz"},                // a stray continuation byte
+      {"a\xE0\x80z", u"a\uFFFD\uFFFDz"},      // bad second byte: each part alone
+      {"a\xED\xA0\x80z", u"a\uFFFD\uFFFD\uFFFDz"},  // a surrogate written as UTF-8
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},          // overlong
+      {"ok\xE4\xB8", u"ok\uFFFD"},            // cut off at the line's end
+      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+  };
+  for (const Case& c : cases) {
+    Loaded got = LoadBytes(c.bytes + "\nnext", teUtf8);
+    EXPECT_EQ(got.lines, (Lines{c.line, u"next"})) << c.bytes;
+  }
+}
+
+TEST_F(TextLoad, ExplicitEncodingsAndMarks) {
+  const std::string withMark = "\xEF\xBB\xBF" "ab";
+  EXPECT_EQ(LoadBytes(withMark, teUtf8).lines, (Lines{u"ab"}));
+  // As ANSI the three bytes stay on the first line.
+  Loaded ansi = LoadBytes(withMark, teAscii);
+  EXPECT_EQ(ansi.encoding, teAscii);
+  EXPECT_EQ(ansi.lines, (Lines{AnsiToWide(withMark)}));
+  // Any other number means ANSI.
+  EXPECT_EQ(LoadBytes("\xC7\xD1", TOVTextEncoding(9)).lines, (Lines{u"한"}));
+  // UTF-16 without a mark; an odd last byte is the low byte of a last unit.
+  EXPECT_EQ(LoadBytes(Utf16LE(u"ab\nc") + "d", teUnicode).lines, (Lines{u"ab", u"cd"}));
+  EXPECT_EQ(LoadBytes("\xFF\xFE" "A", teAuto).lines, (Lines{u"A"}));
+}
+
+TEST_F(TextLoad, FailuresKeepTheOldContent) {
+  test::TempDir dir;
+  TOVSynStringList l;
+  l.Add(u"old");
+  l.LoadFromFile(dir.File("missing.txt"));
+  l.LoadFromFile(dir.Path());  // a folder
+  EXPECT_EQ(LinesOf(l), (Lines{u"old"}));
+  EXPECT_EQ(l.GetEncoding(), teAscii);
+  EXPECT_TRUE(ui.questions.empty());
+}
+
+TEST_F(TextLoad, LargeFilesAskFirstAndNoKeepsTheOldContent) {
+  test::TempDir dir;
+  std::string path = dir.File("big.log");
+  {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("first line\nsecond", f);
+    // Sparse: the size passes 100 MiB without writing it.
+    ASSERT_EQ(::ftruncate(fileno(f), kLargeFileSize + 1), 0);
+    std::fclose(f);
+  }
+  TOVSynStringList l;
+  l.Add(u"old");
+  ui.answer = false;
+  l.LoadFromFile(path);
+  ASSERT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(ui.questions[0].text, LoadStr(1502));
+  EXPECT_EQ(ui.questions[0].caption, LoadStr(1504));
+  EXPECT_EQ(ui.questions[0].icon, MsgIcon::Information);
+  EXPECT_EQ(LinesOf(l), (Lines{u"old"}));
+  EXPECT_EQ(ui.busyDepth, 0);
+  EXPECT_EQ(ui.busyCalls, 1);
+
+  ui.answer = true;
+  l.LoadFromFile(path);
+  // The zeros after "second" end the text.
+  EXPECT_EQ(LinesOf(l), (Lines{u"first line", u"second"}));
+
+  // Exactly 100 MiB is not asked about.
+  ASSERT_EQ(::truncate(path.c_str(), kLargeFileSize), 0);
+  l.LoadFromFile(path);
+  EXPECT_EQ(ui.questions.size(), 2u);
+}
+
+TEST_F(TextLoad, ALoadIsOneNotificationThatSaysTextLoaded) {
+  test::TempDir dir;
+  std::string path = dir.Write("a.txt", "x\ny\n");
+  TOVSynStringList l;
+  std::vector<bool> loaded;
+  l.OnChange = [&](TOVStringList* s) { loaded.push_back(s->GetTextLoaded()); };
+  l.BeginUpdate();  // as the main window does
+  l.LoadFromFile(path);
+  EXPECT_TRUE(loaded.empty());
+  l.EndUpdate();
+  l.Add(u"z");
+  EXPECT_EQ(loaded, (std::vector<bool>{true, false}));
+  // Every loaded character starts with style 0.
+  for (int32_t r = 0; r < 2; ++r) EXPECT_EQ(l.GetStyleID(r, 0), 0);
+}
+
+TEST_F(TextLoad, LinesLongerThanAReadPieceAndBreaksAcrossPieces) {
+  // Lines that straddle the loader's pieces, a CR LF split between two
+  // pieces, and a first non-ASCII character far into the file.
+  std::string text;
+  Lines want;
+  for (int i = 0; i < 3000; ++i) {
+    std::string line(size_t(i * 37 % 1500), char('a' + i % 26));
+    text += line + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    want.emplace_back(line.begin(), line.end());
+  }
+  std::string huge(3 << 20, 'h');
+  text += huge + "\n";
+  want.emplace_back(huge.begin(), huge.end());
+  text += "\xED\x95\x9C\n";
+  want.push_back(u"한");
+  for (TOVTextEncoding enc : {teAuto, teUtf8}) {
+    Loaded got = LoadBytes(text, enc);
+    EXPECT_EQ(got.encoding, teUtf8);
+    ASSERT_EQ(got.lines.size(), want.size());
+    EXPECT_TRUE(got.lines == want);
+  }
+  std::u16string wide = FromUtf8(text);
+  Loaded got = LoadBytes("\xFF\xFE" + Utf16LE(wide), teAuto);
+  EXPECT_TRUE(got.lines == want);
+}
+
+TEST_F(TextLoad, LateInvalidByteMakesAWholeFileAnsi) {
+  // Valid UTF-8 for megabytes, with an accented letter first, then one byte
+  // that is not UTF-8: the whole text is ANSI.
+  std::string text = "caf\xC3\xA9\n";
+  for (int i = 0; i < 60000; ++i) text += "line of text " + std::to_string(i) + "\n";
+  text += "\xC7\xD1\n";
+  Loaded got = LoadBytes(text);
+  EXPECT_EQ(got.encoding, teAscii);
+  EXPECT_EQ(got.lines.back(), u"한");
+  EXPECT_EQ(got.lines.size(), 60002u);
+  // Without that byte it is UTF-8.
+  text.resize(text.size() - 3);
+  got = LoadBytes(text);
+  EXPECT_EQ(got.encoding, teUtf8);
+  EXPECT_EQ(got.lines[0], u"café");
+}
+
+TEST_F(TextLoad, LooksLikeUtf8DecidesFromTheFirstNonAsciiCharacter) {
+  struct Case {
+    const char* text;
+    bool want;
+  };
+  const std::vector<Case> cases = {
+      {"plain", false},
+      {"x\xED\x95\x9C", true},          // 한 in UTF-8
+      {"x\xED\x95", false},             // fewer than two bytes follow
+      {"\xC3\xA9\xED\x95\x9C", false},  // a two-byte form first
+      {"\xC7\xD1\xB1\xDB", false},      // CP949 한글
+      {"\xE0\xB8\x81", false},          // Thai: not in code page 949
+      {"\xE2\x80\xA6", true},           // … is a two-byte character of 949
+  };
+  for (const Case& c : cases) EXPECT_EQ(TOVStringList::LooksLikeUtf8(c.text), c.want) << c.text;
+}
+
+TEST_F(TextLoad, DecodersReplaceTheContentFromBuffers) {
+  TOVStringList l;
+  l.Add(u"old");
+  l.SetUtf8TextStr("\xEF\xBB\xBFx\ny", 6);
+  EXPECT_EQ(LinesOf(l), (Lines{u"x", u"y"}));
+  EXPECT_EQ(l.GetEncoding(), teUtf8);
+  const char16_t units[] = {0xFEFF, u'a', u'\r', u'b', 0};
+  l.SetUnicodeTextStr(units, 8);
+  EXPECT_EQ(LinesOf(l), (Lines{u"a", u"b"}));
+  EXPECT_EQ(l.GetEncoding(), teUnicode);
+  // The size bounds the text as well as the zero.
+  l.SetTextStr("abc\ndef", 5);
+  EXPECT_EQ(LinesOf(l), (Lines{u"abc", u"d"}));
+  EXPECT_EQ(l.GetEncoding(), teAscii);
+  l.SetTextStr(nullptr, 0);
+  EXPECT_EQ(l.GetCount(), 0);
+}
+
+TEST_F(TextLoad, SaveWritesUtf16WithOneLfPerLine) {
+  test::TempDir dir;
+  TOVStringList l;
+  l.Add(u"가b");
+  l.Add(u"");
+  l.SaveToFile(dir.File("out.txt"));
+  std::string got;
+  FILE* f = std::fopen(dir.File("out.txt").c_str(), "rb");
+  ASSERT_TRUE(f);
+  char buf[64];
+  got.assign(buf, std::fread(buf, 1, sizeof buf, f));
+  std::fclose(f);
+  EXPECT_EQ(got, std::string("\x00\xAC" "b\x00\n\x00\n\x00", 8));
+  // Loading it back as UTF-16 gives the same lines.
+  TOVStringList back;
+  back.LoadFromFile(dir.File("out.txt"), teUnicode);
+  EXPECT_EQ(LinesOf(back), LinesOf(l));
+  l.SaveToFile(dir.File("no/such/folder/x.txt"));  // silent
+}

@@ -1,0 +1,72 @@
+// TOVStringHash and TOVHashedStringList.
+#include "viewer/document/Ovstrings.h"
+
+#include "platform/Compare.h"
+
+namespace orvel {
+
+TOVStringHash::TOVStringHash(int32_t Size) : FSize(Size > 0 ? Size : 1), FBuckets(size_t(FSize), -1) {}
+
+TOVStringHash::~TOVStringHash() { Clear(); }
+
+uint32_t TOVStringHash::Hash(std::u16string_view Key) const {
+  // Each unit adds its own remainder; the sum itself is not reduced.
+  uint32_t h = 0;
+  if (FCaseSensitive) {
+    for (char16_t c : Key) h += c % 127u;
+  } else {
+    for (char16_t c : Key) h += UpperChar(c) % 127u;
+  }
+  return h;
+}
+
+void TOVStringHash::Add(std::u16string_view Key, int32_t Value) {
+  int32_t& head = FBuckets[Hash(Key) % uint32_t(FSize)];
+  FNodes.push_back({head, Value, Key.data(), int32_t(Key.size())});
+  head = int32_t(FNodes.size() - 1);
+}
+
+const TOVStringHash::THashItem* TOVStringHash::Find(std::u16string_view Key) const {
+  for (int32_t i = FBuckets[Hash(Key) % uint32_t(FSize)]; i >= 0; i = FNodes[size_t(i)].Next) {
+    const THashItem& n = FNodes[size_t(i)];
+    if (size_t(n.KeyLength) != Key.size()) continue;
+    if (FCaseSensitive) {
+      if (std::u16string_view(n.Key, Key.size()) == Key) return &n;
+    } else {
+      // Equal after upper-casing, the same mapping the hash uses, so that
+      // keys that compare equal always share a bucket.
+      size_t j = 0;
+      while (j < Key.size() && (n.Key[j] == Key[j] || UpperChar(n.Key[j]) == UpperChar(Key[j]))) ++j;
+      if (j == Key.size()) return &n;
+    }
+  }
+  return nullptr;
+}
+
+void TOVStringHash::Clear() {
+  FNodes.clear();
+  std::fill(FBuckets.begin(), FBuckets.end(), -1);
+}
+
+TOVHashedStringList::TOVHashedStringList() = default;
+
+TOVHashedStringList::~TOVHashedStringList() { OnChange = nullptr; }
+
+void TOVHashedStringList::Changed() {
+  TOVStringList::Changed();
+  FValid = false;
+}
+
+int32_t TOVHashedStringList::IndexOf(std::u16string_view S) {
+  if (!FValid) Rebuild();
+  return FHash.ValueOf(S);
+}
+
+void TOVHashedStringList::Rebuild() {
+  FHash.Clear();
+  FHash.SetCaseSensitive(GetCaseSensitive());
+  for (int32_t i = 0, n = GetCount(); i < n; ++i) FHash.Add(GetView(i), i);
+  FValid = true;
+}
+
+}  // namespace orvel

@@ -1,0 +1,321 @@
+#pragma once
+// The document: an ordered list of wide (UTF-16) lines with one unowned
+// object pointer each (TOVStringList), the decoders that fill it from a file,
+// a styled variant with one 16-bit style ID per character (TOVSynStringList)
+// and a hashed variant whose IndexOf answers through a hash table
+// (TOVHashedStringList, TOVStringHash).
+//
+// Line texts live in block arenas, not in one heap block per line: a text
+// keeps its address until its line is replaced or removed, and removing a
+// line only drops its slot (a block is released once none of its texts is
+// in use). Every stored text is zero-terminated and its length is kept
+// beside it, so GetLength is one load.
+//
+// The operations that the original class made virtual are virtual here, in
+// the same order, and the list's own code calls them through the vtable (Add
+// calls AddObject, Grow calls SetCapacity, Clear calls SetCapacity and
+// Changed, the decoders call Add), so that an override is honoured
+// everywhere.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "viewer/document/UnitArena.h"
+
+namespace orvel {
+
+// The encoding of a text file; the numbers are also the tags of the main
+// window's encoding menu items. As an argument of LoadFromFile any value
+// other than 0, 2 and 3 means teAscii.
+enum TOVTextEncoding : uint8_t {
+  teAuto = 0,     // detect
+  teAscii = 1,    // the ANSI code page (platform/CodePage.h)
+  teUnicode = 2,  // UTF-16 (little-endian; big-endian after an FE FF mark)
+  teUtf8 = 3,
+};
+
+// Files above this size are loaded only after the user agrees.
+constexpr int64_t kLargeFileSize = 104857600;  // 100 MiB
+
+class TOVStringList {
+ public:
+  using TNotifyEvent = std::function<void(TOVStringList* Sender)>;
+
+  TOVStringList();
+  virtual ~TOVStringList();
+  TOVStringList(const TOVStringList&) = delete;
+  TOVStringList& operator=(const TOVStringList&) = delete;
+
+  // The exact class, for the rules of Assign and AddStrings.
+  virtual const char16_t* ClassName() const { return u"TOVStringList"; }
+
+  // ---- Virtual slots, in the original order. -------------------------
+  // Copies a list of exactly the class TOVStringList (texts, objects,
+  // Delimiter, CaseSensitive, Sorted); any other class throws EConvertError.
+  virtual void Assign(const TOVStringList& Source);
+  // Does nothing while updating; else re-sorts a sorted list, calls
+  // OnChange and clears TextLoaded.
+  virtual void Changed();
+  // Resizes the slot array; throws EOutOfMemory (Capacity unchanged).
+  virtual void SetCapacity(int32_t NewCapacity);
+  virtual int32_t Add(std::u16string_view S);
+  virtual int32_t AddObject(std::u16string_view S, void* AObject);
+  virtual void Clear();
+  virtual void Delete(int32_t Index);
+  // Sorted: binary search (case rule from CaseSensitive). Unsorted: the
+  // first line equal in code units. -1 when none.
+  virtual int32_t IndexOf(std::u16string_view S);
+  // 0 <= Index < Count only (appending is Add).
+  virtual void Insert(int32_t Index, std::u16string_view S);
+  virtual void AddStrings(const TOVStringList& Strings);
+  // Reads and decodes a file; see Ovstrings.cpp. A file that cannot be
+  // opened, a declined large-file question or a file too large for memory
+  // leave the list as it was.
+  virtual void LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding = teAuto);
+  // Writes every line as UTF-16LE followed by one LF unit; silent on failure.
+  virtual void SaveToFile(const std::string& FileName);
+  // Replaces a line's text, keeping its object. (Virtual so that the styled
+  // list can give the new text a style array of its length.)
+  virtual void Set(int32_t Index, std::u16string_view S);
+
+  // Zero-terminated forms of the slots above; a null text is an empty line.
+  int32_t Add(const char16_t* S) { return Add(View(S)); }
+  int32_t AddObject(const char16_t* S, void* AObject) { return AddObject(View(S), AObject); }
+  int32_t IndexOf(const char16_t* S) { return IndexOf(View(S)); }
+  void Insert(int32_t Index, const char16_t* S) { Insert(Index, View(S)); }
+  void Set(int32_t Index, const char16_t* S) { Set(Index, View(S)); }
+
+  // ---- Lines. --------------------------------------------------------
+  // The stored text itself (zero-terminated), valid until that line is
+  // replaced or removed. Range-checked, as are all indexed accessors.
+  const char16_t* Get(int32_t Index) const {
+    CheckIndex(Index, u"TOVStringList.Get");
+    return FItems[Index].Text;
+  }
+  int32_t GetLength(int32_t Index) const {
+    CheckIndex(Index, u"TOVStringList.GetLength");
+    return FItems[Index].Length;
+  }
+  std::u16string_view GetView(int32_t Index) const {
+    CheckIndex(Index, u"TOVStringList.Get");
+    return {FItems[Index].Text, size_t(FItems[Index].Length)};
+  }
+  void* GetObject(int32_t Index) const;
+  void SetObject(int32_t Index, void* AObject);
+
+  int32_t GetCount() const { return FCount; }
+  int32_t GetCapacity() const { return FCapacity; }
+
+  // ---- Updates and notification. -------------------------------------
+  void BeginUpdate() { ++FUpdateCount; }
+  void EndUpdate();
+  int32_t GetUpdateCount() const { return FUpdateCount; }
+  bool GetUpdating() const { return FUpdateCount != 0; }
+  TNotifyEvent OnChange;
+
+  // True from a decoder's replacement of the whole text until the first
+  // notification after it has been delivered.
+  bool GetTextLoaded() const { return FTextLoaded; }
+  // The encoding of the text last decoded (teAscii after construction).
+  TOVTextEncoding GetEncoding() const { return FEncoding; }
+
+  // ---- Sorting and search. -------------------------------------------
+  bool GetSorted() const { return FSorted; }
+  void SetSorted(bool Value);
+  void Sort();
+  // Sorts lines L..R in place (locale-aware, case-sensitive; not stable).
+  void QuickSort(int32_t L, int32_t R);
+  bool GetCaseSensitive() const { return FCaseSensitive; }
+  void SetCaseSensitive(bool Value) { FCaseSensitive = Value; }
+
+  // ---- Delimited text. -----------------------------------------------
+  // Delimiter is an 8-bit character; 0 switches SetDelimitedText off and
+  // only 1..127 split.
+  char GetDelimiter() const { return FDelimiter; }
+  void SetDelimiter(char Value) { FDelimiter = Value; }
+  std::u16string GetDelimitedText() const;
+  void SetDelimitedText(std::u16string_view Value);
+
+  // ---- Decoders. -----------------------------------------------------
+  // Each replaces the whole content with the lines of the text (CR LF, LF
+  // and CR end a line; a final break adds no empty line), sets Encoding
+  // and TextLoaded, all inside one update. The text ends at its first zero
+  // byte (unit) or after Size bytes, whichever comes first; Size also
+  // decides whether a byte-order mark can be present.
+  void SetTextStr(const char* Bytes, int64_t Size);
+  void SetUnicodeTextStr(const char16_t* Units, int64_t Size);
+  void SetUtf8TextStr(const char* Bytes, int64_t Size);
+  // The automatic detection's test: the first non-ASCII character of the
+  // zero-terminated text is a three-byte UTF-8 form of a character that the
+  // ANSI code page writes with two high bytes.
+  static bool LooksLikeUtf8(const char* Text);
+
+  // Grows the capacity by the growth rule (4, 16, or a quarter).
+  void Grow();
+
+ protected:
+  struct TLineSlot {
+    const char16_t* Text;  // zero-terminated; in FTexts
+    int16_t* Styles;       // Length IDs in FStyles, or null (plain lists, empty lines)
+    void* Object;
+    int32_t Length;
+  };
+
+  static std::u16string_view View(const char16_t* S);
+  void CheckIndex(int32_t Index, std::u16string_view Context) const {
+    if (uint32_t(Index) >= uint32_t(FCount)) ThrowRangeError(Context, Index);
+  }
+
+  // Stores a copy of S with AObject at Index (0..Count), moving the slots
+  // from Index up; grows when full. With Styled the line gets a zeroed style
+  // array of its length. No notification.
+  void StoreLine(int32_t Index, std::u16string_view S, void* AObject, bool Styled);
+  // Gives line Index a copy of S (and, with Styled, a zeroed style array),
+  // keeping its object. No notification.
+  void ReplaceLine(int32_t Index, std::u16string_view S, bool Styled);
+  // Releases the line's text and style array (the slot stays).
+  void ReleaseLine(int32_t Index);
+  // Removes slot Index after ReleaseLine; no notification.
+  void RemoveSlot(int32_t Index);
+  // Releases every line; Count 0; no notification.
+  void ReleaseAll();
+  TLineSlot& Slot(int32_t Index) { return FItems[Index]; }
+  const TLineSlot& Slot(int32_t Index) const { return FItems[Index]; }
+
+  void SetTextLoaded(bool Value) { FTextLoaded = Value; }
+  void SetEncoding(TOVTextEncoding Value) { FEncoding = Value; }
+
+ private:
+  friend class TOVTextLoader;
+  void ExchangeItems(int32_t I, int32_t J);
+  TLineSlot MakeLine(std::u16string_view S, void* AObject, bool Styled);
+
+  TLineSlot* FItems = nullptr;
+  int32_t FCapacity = 0;
+  int32_t FCount = 0;
+  int32_t FUpdateCount = 0;
+  bool FSorted = false;
+  bool FTextLoaded = false;
+  TOVTextEncoding FEncoding = teAscii;
+  char FDelimiter = ' ';
+  bool FCaseSensitive = false;
+  TUnitArena FTexts{false};
+  TUnitArena FStyles{true};
+};
+
+// A TOVStringList in which every character also carries a 16-bit style ID
+// (0 for every newly stored character). The highlighter writes the IDs, the
+// viewer and the HTML export read them; no style operation notifies.
+class TOVSynStringList : public TOVStringList {
+ public:
+  TOVSynStringList() = default;
+  ~TOVSynStringList() override;
+
+  const char16_t* ClassName() const override { return u"TOVSynStringList"; }
+
+  // Row is range-checked; Col must lie inside the row (not checked, as the
+  // highlighter and the viewer only pass columns of the row).
+  int16_t GetStyleID(int32_t Row, int32_t Col) const {
+    CheckIndex(Row, u"TOVSynStringList.GetStyleID");
+    return Slot(Row).Styles[Col];
+  }
+  void SetStyleID(int32_t Row, int32_t Col, int16_t ID) {
+    CheckIndex(Row, u"TOVSynStringList.SetStyleID(Row)");
+    Slot(Row).Styles[Col] = ID;
+  }
+  // The row's IDs, GetLength(Row) of them (null for an empty row), for
+  // callers that walk a whole row.
+  const int16_t* GetStyles(int32_t Row) const {
+    CheckIndex(Row, u"TOVSynStringList.GetStyles");
+    return Slot(Row).Styles;
+  }
+  int16_t* GetStylesForWrite(int32_t Row) {
+    CheckIndex(Row, u"TOVSynStringList.GetStyles");
+    return Slot(Row).Styles;
+  }
+  // Every ID of every line back to 0.
+  void ClearStyles();
+
+  using TOVStringList::Add;
+  using TOVStringList::AddObject;
+  using TOVStringList::Insert;
+  using TOVStringList::Set;
+
+  // Also accepts a TOVSynStringList (texts, objects and IDs).
+  void Assign(const TOVStringList& Source) override;
+  int32_t AddObject(std::u16string_view S, void* AObject) override;
+  void Delete(int32_t Index) override;
+  void Insert(int32_t Index, std::u16string_view S) override;
+  // From a TOVSynStringList the IDs come along.
+  void AddStrings(const TOVStringList& Strings) override;
+  // The new text gets a zeroed style array of its length.
+  void Set(int32_t Index, std::u16string_view S) override;
+};
+
+// A chained hash of keys that are not copied: each key points at text owned
+// by someone else (the hashed list's lines). Duplicates are allowed; the
+// newest entry of a key is found first.
+class TOVStringHash {
+ public:
+  explicit TOVStringHash(int32_t Size);
+  virtual ~TOVStringHash();
+  TOVStringHash(const TOVStringHash&) = delete;
+  TOVStringHash& operator=(const TOVStringHash&) = delete;
+
+  struct THashItem {
+    int32_t Next;  // index of the next node of the chain, -1 at its end
+    int32_t Value;
+    const char16_t* Key;
+    int32_t KeyLength;
+  };
+
+  // Sum of (unit mod 127) over the key's units, upper-cased first when not
+  // CaseSensitive. Keys of any length are hashed whole.
+  virtual uint32_t Hash(std::u16string_view Key) const;
+  // Key must stay valid while it is in the hash.
+  void Add(std::u16string_view Key, int32_t Value);
+  // The newest node whose key equals Key (code units, or code units after
+  // upper-casing when not CaseSensitive); null when none.
+  const THashItem* Find(std::u16string_view Key) const;
+  int32_t ValueOf(std::u16string_view Key) const {
+    const THashItem* item = Find(Key);
+    return item ? item->Value : -1;
+  }
+  void Clear();
+
+  int32_t GetSize() const { return FSize; }
+  bool GetCaseSensitive() const { return FCaseSensitive; }
+  void SetCaseSensitive(bool Value) { FCaseSensitive = Value; }
+
+ private:
+  int32_t FSize;
+  bool FCaseSensitive = false;
+  std::vector<int32_t> FBuckets;  // head node per bucket, -1 when empty
+  std::vector<THashItem> FNodes;
+};
+
+// A TOVStringList whose IndexOf answers through a 256-bucket hash, rebuilt
+// from all lines on the first look-up after any change. Among equal lines
+// the highest index is found.
+class TOVHashedStringList : public TOVStringList {
+ public:
+  TOVHashedStringList();
+  ~TOVHashedStringList() override;
+
+  const char16_t* ClassName() const override { return u"TOVHashedStringList"; }
+
+  using TOVStringList::IndexOf;
+  void Changed() override;
+  int32_t IndexOf(std::u16string_view S) override;
+  void Rebuild();
+  bool GetValid() const { return FValid; }
+
+ private:
+  TOVStringHash FHash{256};
+  bool FValid = false;
+};
+
+}  // namespace orvel

@@ -1,0 +1,282 @@
+#include "viewer/document/TextDecoding.h"
+
+#include <cstring>
+
+#include "platform/CodePage.h"
+#include "viewer/document/Ovstrings.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace orvel::decode {
+namespace {
+
+// ---- Finding line ends. --------------------------------------------------
+
+// Index of the first 0, LF or CR byte in [P, P + N), or N.
+size_t FindBreak(const uint8_t* P, size_t N) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi8(10), cr = _mm_set1_epi8(13);
+  for (; i + 16 <= N; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, lf)),
+                               _mm_cmpeq_epi8(v, cr));
+    if (int m = _mm_movemask_epi8(hit)) return i + size_t(__builtin_ctz(unsigned(m)));
+  }
+#endif
+  for (; i < N; ++i)
+    if (P[i] == 0 || P[i] == 10 || P[i] == 13) return i;
+  return N;
+}
+
+// The same over 16-bit units as stored (Lf and Cr are the stored forms).
+size_t FindBreak16(const char16_t* P, size_t N, char16_t Lf, char16_t Cr) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi16(short(Lf)), cr = _mm_set1_epi16(short(Cr));
+  for (; i + 8 <= N; i += 8) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, zero), _mm_cmpeq_epi16(v, lf)),
+                               _mm_cmpeq_epi16(v, cr));
+    if (int m = _mm_movemask_epi8(hit)) return i + size_t(__builtin_ctz(unsigned(m))) / 2;
+  }
+#endif
+  for (; i < N; ++i)
+    if (P[i] == 0 || P[i] == Lf || P[i] == Cr) return i;
+  return N;
+}
+
+// ---- Decoding one line. --------------------------------------------------
+
+// Widens the leading ASCII bytes of [P, P + N) into Out; returns how many.
+size_t WidenAscii(const uint8_t* P, size_t N, char16_t* Out) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= N; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
+    if (_mm_movemask_epi8(v)) break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out + i), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out + i + 8), _mm_unpackhi_epi8(v, zero));
+  }
+#endif
+  for (; i < N && P[i] < 0x80; ++i) Out[i] = P[i];
+  return i;
+}
+
+size_t DecodeAnsi(const uint8_t* P, size_t N, char16_t* Out) {
+  size_t i = WidenAscii(P, N, Out);
+  return i + AnsiDecode(P + i, N - i, Out + i);
+}
+
+bool IsCont(uint8_t B) { return (B & 0xC0) == 0x80; }
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+// Each maximal part of a malformed sequence becomes one U+FFFD; the rest of
+// the line is decoded on. Four-byte forms become surrogate pairs.
+size_t DecodeUtf8(const uint8_t* P, size_t N, char16_t* Out) {
+  size_t i = 0, o = 0;
+  while (i < N) {
+    if (P[i] < 0x80) {
+      size_t n = WidenAscii(P + i, N - i, Out + o);
+      i += n;
+      o += n;
+      continue;
+    }
+    const uint8_t b = P[i];
+    // The valid range of the second byte depends on the lead byte.
+    uint8_t lo = 0x80, hi = 0xBF;
+    size_t len;
+    if (b >= 0xC2 && b <= 0xDF) {
+      len = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      len = 3;
+      if (b == 0xE0) lo = 0xA0;
+      if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      len = 4;
+      if (b == 0xF0) lo = 0x90;
+      if (b == 0xF4) hi = 0x8F;
+    } else {
+      Out[o++] = u'\uFFFD';
+      ++i;
+      continue;
+    }
+    size_t k = 1;
+    if (i + 1 < N && P[i + 1] >= lo && P[i + 1] <= hi) {
+      k = 2;
+      while (k < len && i + k < N && IsCont(P[i + k])) ++k;
+    }
+    if (k < len) {  // cut off or a bad continuation byte: that byte is read again
+      Out[o++] = u'\uFFFD';
+      i += k;
+      continue;
+    }
+    uint32_t c = b & (0x7F >> len);
+    for (size_t j = 1; j < len; ++j) c = c << 6 | (P[i + j] & 0x3F);
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      Out[o++] = char16_t(0xD800 | c >> 10);
+      Out[o++] = char16_t(0xDC00 | (c & 0x3FF));
+    } else {
+      Out[o++] = char16_t(c);
+    }
+    i += len;
+  }
+  return o;
+}
+
+// ---- Splitting. ----------------------------------------------------------
+
+void EnsureRoom(std::vector<char16_t>& Buf, size_t Units) {
+  if (Buf.size() < Units) Buf.resize(Units < 256 ? 256 : Units + Units / 2);
+}
+
+TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,
+                  std::vector<char16_t>& Buf) {
+  TRun run;
+  size_t pos = 0;
+  while (pos < N) {
+    if (P[pos] == 0) {
+      run.Ended = true;
+      break;
+    }
+    size_t e = pos + FindBreak(P + pos, N - pos);
+    if (e == N && !Final) break;                        // the line goes on
+    if (e + 1 == N && P[e] == 13 && !Final) break;      // CR: is an LF next?
+    const uint8_t* line = P + pos;
+    const size_t len = e - pos;
+    EnsureRoom(Buf, len);
+    size_t units;
+    if (Codec == TCodec::Utf8) {
+      units = DecodeUtf8(line, len, Buf.data());
+    } else if (Codec == TCodec::Ansi) {
+      units = DecodeAnsi(line, len, Buf.data());
+    } else {
+      units = WidenAscii(line, len, Buf.data());
+      if (units < len) {
+        run.High = true;
+        break;
+      }
+    }
+    List.Add(std::u16string_view(Buf.data(), units));
+    if (e == N || P[e] == 0) {
+      run.Ended = e < N;
+      pos = e;
+      break;
+    }
+    if (P[e] == 13) ++e;
+    if (e < N && P[e] == 10) ++e;
+    pos = e;
+  }
+  run.Consumed = pos;
+  return run;
+}
+
+TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t N, bool Final,
+                  std::vector<char16_t>& Buf) {
+  TRun run;
+  // A final odd byte is the low byte of one more unit.
+  const size_t units = Final ? (N + 1) / 2 : N / 2;
+  const char16_t lf = BigEndian ? 0x0A00 : 0x000A, cr = BigEndian ? 0x0D00 : 0x000D;
+  std::vector<char16_t> padded;
+  const char16_t* u = reinterpret_cast<const char16_t*>(P);
+  if (N % 2 && Final) {
+    // The piece ends in the middle of a unit: work on a copy with the zero
+    // high byte added (rare: only an odd-sized file's end).
+    padded.assign(units, 0);
+    std::memcpy(padded.data(), P, units * 2 - 1);
+    u = padded.data();
+  }
+  size_t pos = 0;
+  while (pos < units) {
+    if (u[pos] == 0) {
+      run.Ended = true;
+      break;
+    }
+    size_t e = pos + FindBreak16(u + pos, units - pos, lf, cr);
+    if (e == units && !Final) break;
+    if (e + 1 == units && u[e] == cr && !Final) break;
+    const size_t len = e - pos;
+    if (BigEndian) {
+      EnsureRoom(Buf, len);
+      for (size_t j = 0; j < len; ++j) Buf[j] = char16_t(u[pos + j] << 8 | u[pos + j] >> 8);
+      List.Add(std::u16string_view(Buf.data(), len));
+    } else {
+      List.Add(std::u16string_view(u + pos, len));
+    }
+    if (e == units || u[e] == 0) {
+      run.Ended = e < units;
+      pos = e;
+      break;
+    }
+    if (u[e] == cr) ++e;
+    if (e < units && u[e] == lf) ++e;
+    pos = e;
+  }
+  run.Consumed = pos == units ? N : pos * 2;
+  return run;
+}
+
+}  // namespace
+
+TRun AddLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,
+              std::vector<char16_t>& Buf) {
+  if (Codec == TCodec::Utf16LE || Codec == TCodec::Utf16BE)
+    return AddUnitLines(List, Codec == TCodec::Utf16BE, P, N, Final, Buf);
+  return AddByteLines(List, Codec, P, N, Final, Buf);
+}
+
+size_t CheckUtf8(const uint8_t* P, size_t N, bool& Bad) {
+  size_t i = 0;
+  while (i < N) {
+#if defined(__SSE2__)
+    while (i + 16 <= N && !_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i))))
+      i += 16;
+    if (i >= N) break;
+#endif
+    const uint8_t b = P[i];
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    uint8_t lo = 0x80, hi = 0xBF;
+    size_t len;
+    if (b >= 0xC2 && b <= 0xDF) {
+      len = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      len = 3;
+      if (b == 0xE0) lo = 0xA0;
+      if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      len = 4;
+      if (b == 0xF0) lo = 0x90;
+      if (b == 0xF4) hi = 0x8F;
+    } else {
+      Bad = true;
+      return i;
+    }
+    if (i + len > N) {  // cut at the end of the piece: check what is there
+      if (i + 1 < N && (P[i + 1] < lo || P[i + 1] > hi)) Bad = true;
+      for (size_t j = i + 2; j < N; ++j)
+        if (!IsCont(P[j])) Bad = true;
+      return i;
+    }
+    if (P[i + 1] < lo || P[i + 1] > hi) {
+      Bad = true;
+      return i;
+    }
+    for (size_t j = 2; j < len; ++j) {
+      if (!IsCont(P[i + j])) {
+        Bad = true;
+        return i;
+      }
+    }
+    i += len;
+  }
+  return i;
+}
+
+}  // namespace orvel::decode

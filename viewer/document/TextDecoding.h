@@ -1,0 +1,58 @@
+#pragma once
+// The line splitters and decoders behind TOVStringList's SetTextStr,
+// SetUnicodeTextStr, SetUtf8TextStr and LoadFromFile. They work on a piece
+// of text at a time, so a file can be decoded while it is read.
+//
+// A line ends at LF or CR; after it one CR and then one LF are skipped, so
+// CR LF, LF and CR end one line each and LF CR ends two. A zero byte (unit)
+// ends the text. A final break adds no empty line.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvel {
+
+class TOVStringList;
+
+namespace decode {
+
+enum class TCodec : uint8_t {
+  Ansi,       // the ANSI code page
+  Utf8,       // UTF-8; malformed sequences become U+FFFD
+  Utf16LE,
+  Utf16BE,
+  AsciiOnly,  // lines without a byte >= 0x80; stops before the first other line
+};
+
+struct TRun {
+  size_t Consumed = 0;  // bytes taken (whole lines with their breaks)
+  bool Ended = false;   // a zero byte (unit) ended the text
+  bool High = false;    // AsciiOnly: stopped at a line with a byte >= 0x80
+};
+
+// Splits the bytes [P, P + N) into lines, decodes each with Codec and adds
+// it to List. Unless Final, a line is taken only when the byte after its
+// break is present (so that CR LF is told from CR), and the rest is left
+// for the next call with more bytes. For UTF-16, N counts bytes and a Final
+// odd byte is the low byte of a last unit. Buf is scratch space kept
+// between calls.
+TRun AddLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,
+              std::vector<char16_t>& Buf);
+
+// UTF-8 validation with a carry between pieces: checks [P, P + N) and
+// returns the number of bytes checked; what is left (at most 3 bytes) is a
+// sequence cut at the end of the piece, to be checked again with the bytes
+// that follow. Bad is set at the first malformed sequence.
+size_t CheckUtf8(const uint8_t* P, size_t N, bool& Bad);
+
+// Byte-order marks, as the decoders test them (Size is the whole text's).
+inline bool HasUtf16Mark(const uint8_t* P, int64_t Size) {
+  return Size > 2 && ((P[0] == 0xFF && P[1] == 0xFE) || (P[0] == 0xFE && P[1] == 0xFF));
+}
+inline bool HasUtf8Mark(const uint8_t* P, int64_t Size) {
+  return Size > 3 && P[0] == 0xEF && P[1] == 0xBB && P[2] == 0xBF;
+}
+
+}  // namespace decode
+}  // namespace orvel

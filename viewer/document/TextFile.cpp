@@ -1,0 +1,295 @@
+// TOVStringList's decoders and file operations.
+//
+// LoadFromFile reads the file in pieces and decodes each piece as it
+// arrives, instead of holding the whole file and then the whole text: the
+// peak memory of a load is the text's, not the text's plus the file's. The
+// result is the same as decoding the whole file at once.
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#include "platform/CodePage.h"
+#include "platform/FileUtil.h"
+#include "platform/PlatformUI.h"
+#include "platform/StringTable.h"
+#include "viewer/document/Ovstrings.h"
+#include "viewer/document/TextDecoding.h"
+
+namespace orvel {
+
+using decode::TCodec;
+
+class TOVTextLoader {
+ public:
+  // Replaces List's content with what Body adds, inside one update; the
+  // encoding that Body leaves in Encoding is recorded. The update ends, and
+  // TextLoaded and Encoding are set, also when an exception passes.
+  template <class F>
+  static void Replace(TOVStringList& List, TOVTextEncoding Encoding, F&& Body) {
+    auto finish = [&] {
+      List.SetTextLoaded(true);
+      List.SetEncoding(Encoding);
+      List.EndUpdate();
+    };
+    List.BeginUpdate();
+    try {
+      List.Clear();
+      Body(Encoding);
+    } catch (...) {
+      finish();
+      throw;
+    }
+    finish();
+  }
+
+  TOVTextLoader(TOVStringList& List, int Fd, int64_t Size) : FList(List), FFd(Fd), FSize(Size) {}
+  void Load(TOVTextEncoding Encoding);
+
+ private:
+  const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(FStore.get()); }
+  size_t Held() const { return FEnd - FStart; }
+  bool Fill(size_t AtLeast);
+  TCodec DecideAnsiOrUtf8();
+  bool RestIsUtf8(size_t From);
+
+  static constexpr size_t kPiece = 1 << 20;
+
+  TOVStringList& FList;
+  int FFd;
+  int64_t FSize;
+  // The piece being decoded is [FStart, FEnd) of FStore; FStore is typed
+  // as UTF-16 units so that UTF-16 text can be read in place, and a zero
+  // always follows FEnd.
+  std::unique_ptr<char16_t[]> FStore;
+  size_t FCapacity = 0;  // bytes
+  size_t FStart = 0, FEnd = 0;
+  int64_t FRead = 0;  // bytes of the file read so far
+  bool FEof = false;  // every byte up to the file's end is in FStore
+  std::vector<char16_t> FScratch;
+};
+
+// Reads until at least AtLeast bytes are held or the file ends. False on a
+// read error.
+bool TOVTextLoader::Fill(size_t AtLeast) {
+  if (FStart > 0) {
+    std::memmove(FStore.get(), Bytes() + FStart, Held());
+    FEnd -= FStart;
+    FStart = 0;
+  }
+  size_t want = std::max(AtLeast, kPiece);
+  if (want > FCapacity) {
+    size_t cap = std::max(want, FCapacity * 2);
+    std::unique_ptr<char16_t[]> store(new (std::nothrow) char16_t[cap / 2 + 2]);
+    if (!store) throw EOutOfMemory();
+    std::memcpy(store.get(), FStore.get(), FEnd);
+    FStore = std::move(store);
+    FCapacity = cap;
+  }
+  auto* out = reinterpret_cast<uint8_t*>(FStore.get());
+  while (!FEof && FEnd < FCapacity) {
+    size_t ask = size_t(std::min<int64_t>(int64_t(FCapacity - FEnd), FSize - FRead));
+    ssize_t got = ask ? ::read(FFd, out + FEnd, ask) : 0;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) {
+      FEof = true;
+      break;
+    }
+    FEnd += size_t(got);
+    FRead += got;
+    if (FEnd >= AtLeast && FEnd >= kPiece) break;
+  }
+  out[FEnd] = out[FEnd + 1] = 0;
+  return true;
+}
+
+// The first line that is not plain ASCII starts at FStart: LooksLikeUtf8
+// decides, then whether the text from there on is UTF-8 as a whole.
+TCodec TOVTextLoader::DecideAnsiOrUtf8() {
+  size_t high = 0;
+  while (Bytes()[FStart + high] < 0x80) ++high;
+  if (Held() < high + 3 && !FEof) Fill(high + 3);
+  if (TOVStringList::LooksLikeUtf8(reinterpret_cast<const char*>(Bytes() + FStart)))
+    return TCodec::Utf8;
+  return RestIsUtf8(FStart + high) ? TCodec::Utf8 : TCodec::Ansi;
+}
+
+// Whether the text from byte From of the piece to its end (the first zero
+// byte or the file's end) is well-formed UTF-8. The part of the file not
+// yet read is checked with positioned reads, leaving the reading where it is.
+bool TOVTextLoader::RestIsUtf8(size_t From) {
+  // Checks Len bytes of P that may end in a cut sequence; false when bad.
+  bool bad = false;
+  auto check = [&bad](const uint8_t* P, size_t Len, bool Last) {
+    size_t done = decode::CheckUtf8(P, Len, bad);
+    return bad || (Last && done < Len) ? SIZE_MAX : Len - done;
+  };
+  auto untilZero = [](const uint8_t* P, size_t Len) {
+    const void* z = std::memchr(P, 0, Len);
+    return z ? size_t(static_cast<const uint8_t*>(z) - P) : Len;
+  };
+  const uint8_t* p = Bytes() + From;
+  size_t n = untilZero(p, FEnd - From);
+  bool last = n < FEnd - From || FEof;
+  size_t carry = check(p, n, last);
+  if (carry == SIZE_MAX) return false;
+  if (last) return true;
+  std::vector<uint8_t> piece(kPiece + 4);
+  std::memcpy(piece.data(), p + n - carry, carry);
+  for (int64_t at = FRead; at < FSize;) {
+    ssize_t got = ::pread(FFd, piece.data() + carry, size_t(std::min<int64_t>(kPiece, FSize - at)), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    at += got;
+    size_t len = carry + untilZero(piece.data() + carry, size_t(got));
+    last = len < carry + size_t(got) || at >= FSize;
+    size_t rest = check(piece.data(), len, last);
+    if (rest == SIZE_MAX) return false;
+    if (last) return true;
+    std::memmove(piece.data(), piece.data() + len - rest, rest);
+    carry = rest;
+  }
+  return carry == 0;
+}
+
+void TOVTextLoader::Load(TOVTextEncoding Encoding) {
+  if (!Fill(4)) return;  // nothing changed yet: as for an unreadable file
+  const uint8_t* b = Bytes();
+  TCodec codec;
+  TOVTextEncoding result;
+  size_t skip = 0;
+  const bool utf16Mark = decode::HasUtf16Mark(b, FSize), utf8Mark = decode::HasUtf8Mark(b, FSize);
+  if (Encoding == teUnicode || (Encoding == teAuto && utf16Mark)) {
+    codec = utf16Mark && b[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
+    skip = utf16Mark ? 2 : 0;
+    result = teUnicode;
+  } else if (Encoding == teUtf8 || (Encoding == teAuto && utf8Mark)) {
+    codec = TCodec::Utf8;
+    skip = utf8Mark ? 3 : 0;
+    result = teUtf8;
+  } else {
+    // Detection waits for the first line that is not plain ASCII: up to
+    // there every decoder gives the same lines.
+    codec = Encoding == teAuto ? TCodec::AsciiOnly : TCodec::Ansi;
+    result = teAscii;
+  }
+  Replace(FList, result, [&](TOVTextEncoding& encoding) {
+    FStart += skip;
+    for (;;) {
+      const bool final = FEof;
+      decode::TRun run = decode::AddLines(FList, codec, Bytes() + FStart, Held(), final, FScratch);
+      FStart += run.Consumed;
+      if (run.Ended) break;
+      if (run.High) {
+        codec = DecideAnsiOrUtf8();
+        encoding = codec == TCodec::Utf8 ? teUtf8 : teAscii;
+        continue;
+      }
+      if (final) break;
+      // A read error part-way keeps the lines read so far.
+      if (!Fill(Held() + 1)) break;
+    }
+  });
+}
+
+// ---- TOVStringList's side. ----------------------------------------------
+
+namespace {
+
+// Whether a buffer of Bytes could be held at all (physical memory and swap).
+bool FitsInMemory(uint64_t Bytes) {
+  struct sysinfo si;
+  if (::sysinfo(&si) != 0) return true;
+  const uint64_t total = (uint64_t(si.totalram) + si.totalswap) * si.mem_unit;
+  return Bytes <= total;
+}
+
+size_t TextSize(const void* P, int64_t Size) { return P && Size > 0 ? size_t(Size) : 0; }
+
+}  // namespace
+
+void TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding) {
+  // Non-blocking, so that a FIFO cannot hang the open; only regular files
+  // are read.
+  int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  BusyCursor busy;
+  const int64_t size = st.st_size;
+  if (size > kLargeFileSize &&
+      !PlatformUI().AskYesNo(LoadStr(1502), LoadStr(1504), MsgIcon::Information))
+    return;
+  if (!FitsInMemory(uint64_t(size) + 2)) return;
+  TOVTextLoader(*this, fd, size).Load(Encoding);
+}
+
+void TOVStringList::SetTextStr(const char* Bytes, int64_t Size) {
+  TOVTextLoader::Replace(*this, teAscii, [&](TOVTextEncoding&) {
+    std::vector<char16_t> buf;
+    decode::AddLines(*this, TCodec::Ansi, reinterpret_cast<const uint8_t*>(Bytes), TextSize(Bytes, Size),
+                     true, buf);
+  });
+}
+
+void TOVStringList::SetUtf8TextStr(const char* Bytes, int64_t Size) {
+  TOVTextLoader::Replace(*this, teUtf8, [&](TOVTextEncoding&) {
+    auto* p = reinterpret_cast<const uint8_t*>(Bytes);
+    size_t n = TextSize(Bytes, Size);
+    size_t skip = n && decode::HasUtf8Mark(p, Size) ? 3 : 0;
+    std::vector<char16_t> buf;
+    decode::AddLines(*this, TCodec::Utf8, p + skip, n - skip, true, buf);
+  });
+}
+
+void TOVStringList::SetUnicodeTextStr(const char16_t* Units, int64_t Size) {
+  TOVTextLoader::Replace(*this, teUnicode, [&](TOVTextEncoding&) {
+    auto* p = reinterpret_cast<const uint8_t*>(Units);
+    size_t n = TextSize(Units, Size);
+    bool mark = n && decode::HasUtf16Mark(p, Size);
+    TCodec codec = mark && p[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
+    std::vector<char16_t> buf;
+    decode::AddLines(*this, codec, p + (mark ? 2 : 0), n - (mark ? 2 : 0), true, buf);
+  });
+}
+
+bool TOVStringList::LooksLikeUtf8(const char* Text) {
+  if (!Text) return false;
+  auto* p = reinterpret_cast<const uint8_t*>(Text);
+  const size_t n = std::strlen(Text);
+  size_t i = 0;
+  while (i < n && p[i] < 0x80) ++i;
+  if (i == n || n - i - 1 < 2) return false;
+  if ((p[i] & 0xF0) != 0xE0 || (p[i + 1] & 0xC0) != 0x80 || (p[i + 2] & 0xC0) != 0x80) return false;
+  const char16_t c = char16_t((p[i] & 0x0F) << 12 | (p[i + 1] & 0x3F) << 6 | (p[i + 2] & 0x3F));
+  const AnsiTables& t = Ansi();
+  return t.byteCount[c] == 2 && (t.code[c] >> 8) >= 0x80 && (t.code[c] & 0xFF) >= 0x80;
+}
+
+void TOVStringList::SaveToFile(const std::string& FileName) {
+  std::string bytes;
+  size_t total = 0;
+  for (int32_t i = 0; i < GetCount(); ++i) total += (size_t(Slot(i).Length) + 1) * 2;
+  bytes.reserve(total);
+  for (int32_t i = 0; i < GetCount(); ++i) {
+    const TLineSlot& s = Slot(i);
+    for (int32_t j = 0; j <= s.Length; ++j) {
+      const char16_t u = j < s.Length ? s.Text[j] : u'\n';
+      bytes.push_back(char(u & 0xFF));
+      bytes.push_back(char(u >> 8));
+    }
+  }
+  WriteFileAtomic(FileName, bytes);
+}
+
+}  // namespace orvel

@@ -1,0 +1,112 @@
+#include "viewer/document/UnitArena.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <sys/mman.h>
+
+#include "platform/Errors.h"
+
+namespace orvel {
+namespace {
+
+constexpr size_t kFirstBlock = 1024;       // units: small lists stay small
+constexpr size_t kLargestBlock = 2 << 20;  // units (4 MiB)
+// Blocks of this many units or more are mapped directly: they are returned
+// to the system when freed and arrive zeroed without being touched.
+constexpr size_t kMapFrom = 64 << 10;
+
+}  // namespace
+
+uint16_t* TUnitArena::AllocSlow(size_t Units) {
+  TBlock* b = FCurrent;
+  if (b && b->Size - b->Used >= Units) {  // only the zeroing is missing
+    uint16_t* p = b->Base + b->Used;
+    size_t dirty = std::min(Units, b->HighWater - b->Used);
+    if (FZeroed) std::memset(p, 0, dirty * 2);
+    b->Used += Units;
+    b->HighWater = std::max(b->HighWater, b->Used);
+    ++b->Live;
+    return p;
+  }
+  // A run larger than half an ordinary block gets a block of its own, and
+  // the current block stays current for the runs that follow.
+  size_t next = std::max(FNextSize, kFirstBlock);
+  bool own = Units > next / 2 && Units > kFirstBlock;
+  TBlock* nb = NewBlock(own ? Units : std::max(next, Units));
+  if (!own) {
+    FNextSize = std::min(next * 2, kLargestBlock);
+    FCurrent = nb;
+  }
+  nb->Used = nb->HighWater = Units;
+  nb->Live = 1;
+  return nb->Base;
+}
+
+TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units) {
+  TBlock nb{nullptr, Units, 0, 0, 0, Units >= kMapFrom};
+  if (nb.Mapped) {
+    void* p = ::mmap(nullptr, Units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw EOutOfMemory();
+    nb.Base = static_cast<uint16_t*>(p);
+  } else {
+    nb.Base = static_cast<uint16_t*>(FZeroed ? std::calloc(Units, 2) : std::malloc(Units * 2));
+    if (!nb.Base) throw EOutOfMemory();
+  }
+  const uint16_t* current = FCurrent ? FCurrent->Base : nullptr;
+  auto at = std::upper_bound(FBlocks.begin(), FBlocks.end(), nb.Base,
+                             [](const uint16_t* p, const TBlock& b) { return p < b.Base; });
+  try {
+    at = FBlocks.insert(at, nb);
+  } catch (...) {
+    FreeBlock(nb);
+    throw EOutOfMemory();
+  }
+  if (current) FCurrent = &FBlocks[FindBlock(current)];
+  return &*at;
+}
+
+void TUnitArena::FreeBlock(TBlock& B) {
+  if (B.Mapped)
+    ::munmap(B.Base, B.Size * 2);
+  else
+    std::free(B.Base);
+  B.Base = nullptr;
+}
+
+size_t TUnitArena::FindBlock(const uint16_t* Run) const {
+  auto at = std::upper_bound(FBlocks.begin(), FBlocks.end(), Run,
+                             [](const uint16_t* p, const TBlock& b) { return p < b.Base; });
+  return size_t(at - FBlocks.begin()) - 1;
+}
+
+void TUnitArena::Release(const uint16_t* Run, size_t Units) {
+  if (!Run) return;
+  size_t i = FindBlock(Run);
+  TBlock& b = FBlocks[i];
+  if (Run + Units == b.Base + b.Used) b.Used -= Units;  // the newest run
+  if (--b.Live > 0) return;
+  if (&b == FCurrent) {
+    b.Used = 0;
+    return;
+  }
+  const uint16_t* current = FCurrent ? FCurrent->Base : nullptr;
+  FreeBlock(b);
+  FBlocks.erase(FBlocks.begin() + ptrdiff_t(i));
+  if (current) FCurrent = &FBlocks[FindBlock(current)];
+}
+
+void TUnitArena::Clear() {
+  for (TBlock& b : FBlocks) FreeBlock(b);
+  FBlocks.clear();
+  FCurrent = nullptr;
+  FNextSize = 0;
+}
+
+size_t TUnitArena::GetReservedBytes() const {
+  size_t n = 0;
+  for (const TBlock& b : FBlocks) n += b.Size * 2;
+  return n;
+}
+
+}  // namespace orvel

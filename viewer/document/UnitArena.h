@@ -1,0 +1,65 @@
+#pragma once
+// Storage for many small runs of 16-bit units (line texts, style arrays)
+// in large blocks, so that a document of millions of lines costs a few
+// hundred allocations instead of millions, with no per-run malloc overhead.
+//
+// A run stays at its address until it is released. Releasing the most
+// recent run of a block gives its space back; other space is given back
+// when every run of its block has been released (the block is freed then).
+// A zeroed arena hands out runs filled with 0; its large blocks come
+// straight from mmap, so runs that are never written cost no memory.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace orvel {
+
+class TUnitArena {
+ public:
+  explicit TUnitArena(bool Zeroed) : FZeroed(Zeroed) {}
+  ~TUnitArena() { Clear(); }
+  TUnitArena(const TUnitArena&) = delete;
+  TUnitArena& operator=(const TUnitArena&) = delete;
+
+  // A run of Units 16-bit units (Units > 0); throws EOutOfMemory.
+  uint16_t* Alloc(size_t Units) {
+    TBlock* b = FCurrent;
+    if (b && b->Size - b->Used >= Units && b->Used == b->HighWater) {
+      uint16_t* p = b->Base + b->Used;
+      b->Used += Units;
+      b->HighWater = b->Used;
+      ++b->Live;
+      return p;
+    }
+    return AllocSlow(Units);
+  }
+  // Gives back a run that Alloc(Units) returned.
+  void Release(const uint16_t* Run, size_t Units);
+  // Frees every block.
+  void Clear();
+
+  // Bytes held in blocks (for tests and measurements).
+  size_t GetReservedBytes() const;
+
+ private:
+  struct TBlock {
+    uint16_t* Base;
+    size_t Size;   // units
+    size_t Used;       // units handed out from Base (runs below may be released)
+    size_t HighWater;  // units past this were never handed out (0 in a zeroed arena)
+    int64_t Live;  // runs not yet released
+    bool Mapped;
+  };
+
+  uint16_t* AllocSlow(size_t Units);
+  TBlock* NewBlock(size_t Units);
+  void FreeBlock(TBlock& B);
+  size_t FindBlock(const uint16_t* Run) const;
+
+  bool FZeroed;
+  std::vector<TBlock> FBlocks;  // sorted by Base
+  TBlock* FCurrent = nullptr;   // where new runs go; points into FBlocks
+  size_t FNextSize = 0;         // units of the next ordinary block
+};
+
+}  // namespace orvel
