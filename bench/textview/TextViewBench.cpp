@@ -17,6 +17,7 @@
 
 #include "viewer/document/Ovstrings.h"
 #include "viewer/textview/Ovsyntextviewer.h"
+#include "viewer/textview/StyleReplay.h"
 #include "viewer/textview/SynLinesSource.h"
 
 extern char** environ;
@@ -103,12 +104,22 @@ int main(int argc, char** argv) {
   // Full draws of a page.
   const int runs = 31;
   viewer.SetTopIndex(0);
+  for (int i = 0; i < 5; ++i) viewer.DrawScreen(false);  // warm caches first
   const double drawTop = Median(runs, [&] { viewer.DrawScreen(false); });
   const int32_t last = viewer.GetRowCount() - viewer.GetPageRows() + 1;
   viewer.SetTopIndex(last);
   const double drawLast = Median(runs, [&] { viewer.DrawScreen(false); });
   std::printf("draw of a page (%d rows): row 0 %.3f ms, last page (row %d) %.3f ms; last / first = %.3f (target <= 1.2)\n",
               viewer.GetPageRows(), drawTop * 1e3, last, drawLast * 1e3, drawLast / drawTop);
+
+  // What the checkpoints save: the open style at the end of the document,
+  // replayed from its start, against the look-up.
+  const int32_t lastLine = lines - 1;
+  const int32_t lastLen = viewer.GetLines().GetLength(lastLine);
+  const double plain = Median(3, [&] { ReplayOpenStyle(source, lastLine, lastLen); });
+  const double fast = Median(runs, [&] { viewer.GetLastStyle(viewer.GetRowCount() - 1); });
+  std::printf("open style at the last row: plain replay from the start %.1f ms, checkpoints %.4f ms\n", plain * 1e3,
+              fast * 1e3);
 
   // One-row scrolls down from the middle, and full redraws there.
   const int32_t middle = viewer.GetRowCount() / 2;

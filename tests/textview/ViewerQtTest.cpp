@@ -134,6 +134,14 @@ TEST_F(Viewer, SelectionBarsReachTheRightEdgeOnlyAcrossLines) {
   v->SetSelEnd({2, 2});                  // within one line: never to the edge
   EXPECT_NE(Pixel(right, Y(2)), sel);
   EXPECT_EQ(Pixel(X(2), 2 + 2 * 18 + 17), sel);  // the line space under it
+
+  // A selected last character cut by the right edge: the bar after it has
+  // no room left and is simply not drawn.
+  if ((v->viewport()->width() - v->GetGutterWidth()) % 8 == 0) v->SetLeftMargin(6);
+  const int room = v->viewport()->width() - v->GetGutterWidth();
+  Load({std::u16string(size_t(room / 8 + 1), u'x'), u"y"});
+  v->SelectAll();
+  EXPECT_EQ(Pixel(right, 2 + 16), sel);  // the line space under the cut character
 }
 
 TEST_F(Viewer, RowInsideACommentOpenedFarAboveUsesTheCommentColours) {
@@ -173,8 +181,8 @@ TEST_F(Viewer, RowInsideACommentOpenedFarAboveUsesTheCommentColours) {
 
 TEST_F(Viewer, MouseDragsSelect) {
   Load({u"0123456789", u"abcdef"});
-  Drag(X(2), Y(0), X(5), Y(1));
-  EXPECT_EQ(v->GetSelText(), u"23456789\r\nabcd");
+  Drag(X(2), Y(0), X(5), Y(1));  // up to the character before the pointer
+  EXPECT_EQ(v->GetSelText(), u"23456789\r\nabcde");
   Drag(X(3), Y(0), X(40), Y(0));  // to the right of the end
   EXPECT_EQ(v->GetSelText(), u"3456789");
   Drag(X(3), Y(1), X(3), Y(1));   // back where it started: the character under the pointer
@@ -185,9 +193,9 @@ TEST_F(Viewer, MouseDragsSelect) {
   // A plain click, then shift-clicks extend from it.
   Drag(X(1), Y(0), X(1), Y(0));
   Drag(X(4), Y(1), X(4), Y(1), Qt::ShiftModifier);
-  EXPECT_EQ(v->GetSelText(), u"123456789\r\nabc");
+  EXPECT_EQ(v->GetSelText(), u"123456789\r\nabcd");
   Drag(X(2), Y(1), X(2), Y(1), Qt::ShiftModifier);
-  EXPECT_EQ(v->GetSelText(), u"123456789\r\na");
+  EXPECT_EQ(v->GetSelText(), u"123456789\r\nab");
 
   // A double click clears the selection.
   int dbl = 0;
@@ -403,6 +411,9 @@ TEST_F(Viewer, DroppedFilesReachOnDropFilesInOrder) {
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile("/tmp/b.txt"), QUrl::fromLocalFile("/tmp/a.txt"),
                 QUrl::fromLocalFile("/tmp/파일.txt")});
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(v->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(v->viewport(), &drop);
   EXPECT_EQ(got, (std::vector<std::string>{"/tmp/b.txt", "/tmp/a.txt", "/tmp/파일.txt"}));

@@ -35,6 +35,7 @@ class TPixels {
     y0 = std::max(0, y0 * FScale);
     x1 = std::min(FWidth, x1 * FScale);
     y1 = std::min(FHeight, y1 * FScale);
+    if (x0 >= x1) return;
     for (int32_t y = y0; y < y1; ++y) std::fill(FBits + size_t(y) * FStride + x0, FBits + size_t(y) * FStride + x1, color);
   }
 
