@@ -43,32 +43,61 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  std::string tmpl = JoinPath(DirName(path), "." + BaseName(path) + ".XXXXXX");
-  int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
-  bool ok = true;
+  TAtomicFileWriter file(path);
+  return file.Write(bytes) && file.Commit();
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& path)
+    : FPath(path), FTemp(JoinPath(DirName(path), "." + BaseName(path) + ".XXXXXX")) {
+  FFd = ::mkstemp(FTemp.data());
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() { Abandon(); }
+
+void TAtomicFileWriter::Abandon() {
+  if (FFd < 0) return;
+  ::close(FFd);
+  ::unlink(FTemp.c_str());
+  FFd = -1;
+}
+
+bool TAtomicFileWriter::Write(std::string_view bytes) {
   size_t done = 0;
-  while (ok && done < bytes.size()) {
-    ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (FFd >= 0 && done < bytes.size()) {
+    ssize_t w = ::write(FFd, bytes.data() + done, bytes.size() - done);
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) ok = false;
+    if (w <= 0) Abandon();
     else done += size_t(w);
   }
+  FWritten += done;
+  // Start writing large files to disk while the rest is produced, so the
+  // flush in Commit has little left to wait for.
+  constexpr uint64_t kWriteBehind = 8 << 20;
+  if (FFd >= 0 && FWritten - FSynced >= kWriteBehind) {
+    ::sync_file_range(FFd, off64_t(FSynced), off64_t(FWritten - FSynced), SYNC_FILE_RANGE_WRITE);
+    FSynced = FWritten;
+  }
+  return FFd >= 0;
+}
+
+bool TAtomicFileWriter::Commit() {
+  if (FFd < 0) return false;
   // Keep the permissions of the file being replaced; a new file gets the
   // usual ones for the user's umask.
   struct stat st;
   mode_t mode;
-  if (::stat(path.c_str(), &st) == 0) {
+  if (::stat(FPath.c_str(), &st) == 0) {
     mode = st.st_mode & 07777;
   } else {
     mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  if (ok) ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(tmpl.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(tmpl.c_str());
+  bool ok = ::fchmod(FFd, mode) == 0 && ::fsync(FFd) == 0;
+  if (::close(FFd) != 0) ok = false;
+  FFd = -1;
+  if (ok) ok = ::rename(FTemp.c_str(), FPath.c_str()) == 0;
+  if (!ok) ::unlink(FTemp.c_str());
   return ok;
 }
 

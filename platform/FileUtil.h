@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reading and crash-safe writing.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,30 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // the target, so a crash or a full disk never leaves a half-written file.
 // False (and the old file intact) on any failure.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// The same for a file written piece by piece (a large exported page), so the
+// whole text need not be in memory at once. Nothing replaces the target
+// until Commit succeeds; an object destroyed without a Commit removes its
+// temporary file.
+class TAtomicFileWriter {
+ public:
+  explicit TAtomicFileWriter(const std::string& path);
+  ~TAtomicFileWriter();
+  TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+  TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+  // False once any step has failed (the temporary file could not be made,
+  // a write failed).
+  bool Ok() const { return FFd >= 0; }
+  bool Write(std::string_view bytes);
+  // Flushes the file to disk and renames it over the target.
+  bool Commit();
+
+ private:
+  void Abandon();
+  std::string FPath, FTemp;
+  int FFd = -1;
+  uint64_t FWritten = 0, FSynced = 0;
+};
 
 }  // namespace orvel

@@ -114,20 +114,42 @@ int main(int argc, char** argv) {
   std::stable_sort(worst.begin(), worst.end(), [&](int a, int b) { return diff[size_t(a)] > diff[size_t(b)]; });
   for (int i = 0; i < 40; ++i) shown.push_back(char16_t(0xAC00 + worst[size_t(i)]));
 
-  constexpr int kScale = 3, kCell = 16 * kScale, kPair = 2 * kCell + 6, kGap = 10, kPerRow = 16;
+  // Each entry: composed as the viewer draws it, composed with differences
+  // marked, Unifont's. Above them a line of text at twice the size.
+  const std::u16string sample = u"원 권 웬 눈 관 월요일 대한민국 원화 환율 괜찮은 뭔가 웃긴 회의 결과입니다";
+  constexpr int kScale = 3, kCell = 16 * kScale, kEntry = 3 * kCell + 8, kGap = 10, kPerRow = 12;
   const int rows = int((shown.size() + kPerRow - 1) / kPerRow);
-  QImage img(kPerRow * (kPair + kGap) + kGap, rows * (kCell + kGap) + kGap, QImage::Format_RGB32);
+  const int textHeight = 2 * 16 + 2 * kGap;
+  QImage img(kPerRow * (kEntry + kGap) + kGap, textHeight + rows * (kCell + kGap) + kGap, QImage::Format_RGB32);
   img.fill(QColor(200, 210, 225));
+  {
+    QPainter p(&img);
+    p.fillRect(0, 0, img.width(), textHeight, Qt::white);
+    int x = kGap;
+    for (char16_t ch : sample) {
+      const TBitmapGlyph g = ch == u' ' ? TBitmapGlyph{} : BitmapGlyphOfCode(SyllableToJohab(ch), true);
+      for (int y = 0; y < 16; ++y)
+        for (int gx = 0; gx < 16; ++gx)
+          if (ch != u' ' && g.Ink(gx, y)) p.fillRect(x + gx * 2, kGap + y * 2, 2, 2, Qt::black);
+      x += ch == u' ' ? 16 : 32;
+    }
+  }
   for (size_t i = 0; i < shown.size(); ++i) {
-    const int x = kGap + int(i % kPerRow) * (kPair + kGap), y = kGap + int(i / kPerRow) * (kCell + kGap);
+    const int x = kGap + int(i % kPerRow) * (kEntry + kGap);
+    const int y = textHeight + kGap + int(i / kPerRow) * (kCell + kGap);
     const TBitmapGlyph g = BitmapGlyphOfCode(SyllableToJohab(shown[i]), true);
-    DrawGlyph(img, x, y, kScale, &g, unifont[shown[i]]);
-    DrawGlyph(img, x + kCell + 6, y, kScale, nullptr, unifont[shown[i]]);
+    TGlyphBits plain;
+    for (int gy = 0; gy < 16; ++gy)
+      for (int gx = 0; gx < 16; ++gx)
+        if (g.Ink(gx, gy)) plain.SetInk(gx, gy);
+    DrawGlyph(img, x, y, kScale, nullptr, plain);
+    DrawGlyph(img, x + kCell + 4, y, kScale, &g, unifont[shown[i]]);
+    DrawGlyph(img, x + 2 * kCell + 8, y, kScale, nullptr, unifont[shown[i]]);
   }
   if (!img.save(QString::fromStdString(sheet))) {
     std::fprintf(stderr, "fontbench: cannot write %s\n", sheet.c_str());
     return 1;
   }
-  std::printf("contact sheet: %s (composed, differences in red/orange, beside Unifont)\n", sheet.c_str());
+  std::printf("contact sheet: %s (composed; composed with extra ink red, missing ink orange; Unifont)\n", sheet.c_str());
   return 0;
 }

@@ -10,14 +10,15 @@
 // Composition is the union of three pieces, so every pixel position can be
 // solved on its own: for one position, choose which pieces have ink there so
 // that as few syllables as possible come out wrong at it. Positions are
-// solved in rounds; after the first, a syllable that is already wrong at
-// another position costs little, so the errors gather in few syllables and
-// the rest come out identical.
+// solved one after another, twice over; a syllable that is already wrong at
+// k other positions costs only 1 / (k + 1) at this one, so the errors gather
+// in few syllables and the rest come out identical.
 //
 // Each piece may only have ink inside its ownership mask (where its own
 // strokes lie), so that a piece never carries a stroke of another jamo:
-// a vowel piece holds the pixels common to its syllables, an initial or
-// final piece the pixels common to its syllables outside the vowel's mask,
+// a vowel piece holds the pixels common to its syllables (per final, kept
+// when they hold for nearly all finals), an initial or final piece the
+// pixels common to its syllables with one vowel outside that vowel's mask,
 // widened by one pixel for the small shifts between syllables.
 
 namespace orvel::fontgen {
@@ -30,6 +31,7 @@ constexpr int kPieces = kFinalBase + kFinalPieces;
 using Mask = std::bitset<256>;
 
 struct Model {
+  std::vector<THangulParts> parts;            // per syllable
   std::vector<std::array<int, 3>> pieces;     // per syllable; -1 for no final
   std::vector<std::vector<int>> syllablesOf;  // per piece
   std::vector<Mask> target;                   // per syllable
@@ -44,11 +46,13 @@ Mask ToMask(const TGlyphBits& g) {
 
 Model BuildModel(const std::vector<TGlyphBits>& syllables) {
   Model m;
+  m.parts.resize(kSyllables);
   m.pieces.resize(kSyllables);
   m.syllablesOf.resize(kPieces);
   m.target.resize(kSyllables);
   for (int s = 0; s < kSyllables; ++s) {
     const THangulParts p = HangulParts(SyllableToJohab(char16_t(0xAC00 + s)));
+    m.parts[size_t(s)] = p;
     m.pieces[size_t(s)] = {p.InitialSet * 20 + p.Initial, kVowelBase + p.VowelSet * 22 + p.Vowel,
                            p.Final ? kFinalBase + p.FinalSet * 28 + p.Final : -1};
     for (int q : m.pieces[size_t(s)])
@@ -58,12 +62,96 @@ Model BuildModel(const std::vector<TGlyphBits>& syllables) {
   return m;
 }
 
+Mask Dilate(const Mask& m) {
+  Mask out = m;
+  for (int p = 0; p < 256; ++p) {
+    if (!m.test(size_t(p))) continue;
+    const int x = p % 16, y = p / 16;
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx >= 0 && nx < 16 && ny >= 0 && ny < 16) out.set(size_t(ny * 16 + nx));
+    }
+  }
+  return out;
+}
+
+// The pixels inked in every syllable of the list (none for an empty list).
+Mask Common(const Model& m, const std::vector<int>& syllables) {
+  Mask c;
+  if (syllables.empty()) return c;
+  c.set();
+  for (int s : syllables) c &= m.target[size_t(s)];
+  return c;
+}
+
+// The syllables of piece q grouped by key(s), and the common pixels of
+// each group.
+template <typename Key>
+std::vector<Mask> CommonByGroup(const Model& m, int q, int groups, Key key) {
+  std::vector<std::vector<int>> byGroup(static_cast<size_t>(groups));
+  for (int s : m.syllablesOf[size_t(q)]) byGroup[size_t(key(s))].push_back(s);
+  std::vector<Mask> out;
+  for (const auto& g : byGroup)
+    if (!g.empty()) out.push_back(Common(m, g));
+  return out;
+}
+
+// Where each piece may have ink.
 std::vector<Mask> OwnershipMasks(const Model& m) {
   std::vector<Mask> own(kPieces);
+  auto finalOf = [&](int s) { return m.parts[size_t(s)].Final; };
+
+  // Vowels: the pixels common to the piece's syllables with one final,
+  // kept when they hold for nearly all finals (a few finals move the vowel).
+  for (int set = 0; set < 4; ++set) {
+    for (int v = 1; v < 22; ++v) {
+      const int q = kVowelBase + set * 22 + v;
+      const std::vector<Mask> perFinal = CommonByGroup(m, q, 28, finalOf);
+      Mask mask;
+      for (int p = 0; p < 256; ++p) {
+        size_t hold = 0;
+        for (const Mask& c : perFinal) hold += c.test(size_t(p));
+        if (!perFinal.empty() && hold * 10 >= perFinal.size() * 9) mask.set(size_t(p));
+      }
+      own[size_t(q)] = mask;
+    }
+  }
+  // The vowel sets used after ㄱ and ㅋ alone (0 and 2) have those
+  // consonants' strokes in all their syllables. Drop what belongs to the
+  // consonant (common to all its syllables) unless the vowel has it after
+  // the other consonants too (sets 1 and 3, give or take a pixel).
+  for (int set : {0, 2}) {
+    for (int v = 1; v < 22; ++v) {
+      const int q = kVowelBase + set * 22 + v;
+      Mask consonant;
+      for (int s : m.syllablesOf[size_t(q)])
+        consonant |= Common(m, m.syllablesOf[size_t(m.pieces[size_t(s)][0])]);
+      own[size_t(q)] &= ~consonant | Dilate(own[size_t(kVowelBase + (set + 1) * 22 + v)]);
+    }
+  }
+
+  // Consonants: for each vowel the pixels common to the piece's syllables
+  // with that vowel (the other consonant cancels out) outside that vowel's
+  // pixels, widened by one pixel for the small shifts between syllables,
+  // but never onto pixels that are the vowel's in every syllable.
   for (int q = 0; q < kPieces; ++q) {
-    Mask any;
-    for (int s : m.syllablesOf[size_t(q)]) any |= m.target[size_t(s)];
-    own[size_t(q)] = any;
+    if (q >= kVowelBase && q < kFinalBase) continue;
+    std::vector<std::vector<int>> byVowel(22);
+    for (int s : m.syllablesOf[size_t(q)]) byVowel[size_t(m.parts[size_t(s)].Vowel)].push_back(s);
+    Mask everyVowel, common;
+    everyVowel.set();
+    for (const auto& group : byVowel) {
+      if (group.empty()) continue;
+      Mask anyForm, everyForm;  // a final's syllables use two vowel sets
+      everyForm.set();
+      for (int s : group) {
+        anyForm |= own[size_t(m.pieces[size_t(s)][1])];
+        everyForm &= own[size_t(m.pieces[size_t(s)][1])];
+      }
+      common |= Common(m, group) & ~anyForm;
+      everyVowel &= everyForm;
+    }
+    own[size_t(q)] = Dilate(common) & ~everyVowel;
   }
   return own;
 }
@@ -138,13 +226,13 @@ THangulPieces FitHangulPieces(const std::vector<TGlyphBits>& syllables) {
   std::vector<Mask> wrong(kSyllables);
 
   PixelSolver solver(m);
-  constexpr int kRounds = 4;
+  constexpr int kRounds = 2;
   for (int round = 0; round < kRounds; ++round) {
     for (int p = 0; p < 256; ++p) {
       for (int s = 0; s < kSyllables; ++s) {
         solver.want[size_t(s)] = m.target[size_t(s)].test(size_t(p));
         const int elsewhere = wrongCount[size_t(s)] - int(wrong[size_t(s)].test(size_t(p)));
-        solver.weight[size_t(s)] = round == 0 || elsewhere == 0 ? 1.0f : 0.05f;
+        solver.weight[size_t(s)] = 1.0f / float(1 + elsewhere);
         solver.count[size_t(s)] = 0;
       }
       std::vector<int> free;

@@ -24,27 +24,9 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, e - b);
 }
 
-bool IsAscii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
-// Names match without regard to case; plain ASCII names (nearly all of
-// them) are compared without converting.
-bool SameName(std::string_view a, std::string_view b) {
-  if (IsAscii(a) && IsAscii(b)) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-      unsigned char x = a[i], y = b[i];
-      if (x >= 'A' && x <= 'Z') x += 32;
-      if (y >= 'A' && y <= 'Z') y += 32;
-      if (x != y) return false;
-    }
-    return true;
-  }
-  return EqualsIgnoreCase(FromUtf8(a), FromUtf8(b));
-}
+// Names match without regard to case (simple case folding, as everywhere
+// else in the program).
+bool SameName(std::string_view a, std::string_view b) { return EqualsIgnoreCase(FromUtf8(a), FromUtf8(b)); }
 
 // The key of a stored line; false for a line without '='.
 bool KeyOf(const std::string& line, std::string_view& key) {

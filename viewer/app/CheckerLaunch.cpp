@@ -1,0 +1,21 @@
+#include "viewer/app/CheckerLaunch.h"
+
+#include "platform/ProgramFolder.h"
+
+#ifndef ORVEL_UPDATE_HOST
+#error "ORVEL_UPDATE_HOST comes from the build (checker/CMakeLists.txt)"
+#endif
+
+namespace orvel {
+
+std::u16string CheckerUpdateURL() { return u"http://" ORVEL_UPDATE_HOST "/update/orvelreader.update"; }
+
+TCheckerCommand BuildCheckerCommand(const std::string& viewerFolder, bool atStartup) {
+  TCheckerCommand command;
+  command.Program = JoinPath(viewerFolder, kCheckerProgram);
+  command.Arguments = {kCheckerProduct, kCheckerBuildStamp, kCheckerVersion, CheckerUpdateURL(), kCheckerLanguage};
+  if (!atStartup) command.Arguments.push_back(u"showupdatemsg");
+  return command;
+}
+
+}  // namespace orvel

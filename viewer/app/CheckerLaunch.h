@@ -1,0 +1,28 @@
+#pragma once
+// How the viewer starts renewscout: the program beside the viewer and the
+// five values of this build, plus the switch when the user asked.
+#include <string>
+#include <vector>
+
+namespace orvel {
+
+inline constexpr char16_t kCheckerProduct[] = u"OrvelReader";
+inline constexpr char16_t kCheckerBuildStamp[] = u"200712211200";  // year, month, day, hour, minute
+inline constexpr char16_t kCheckerVersion[] = u"1.0.2.448";
+inline constexpr char16_t kCheckerLanguage[] = u"English";
+inline constexpr char kCheckerProgram[] = "renewscout";
+
+struct TCheckerCommand {
+  std::string Program;                   // path of renewscout
+  std::vector<std::u16string> Arguments; // one item per argument, never joined into a shell line
+};
+
+// "http://<update host of the build>/update/orvelreader.update".
+std::u16string CheckerUpdateURL();
+
+// The command for a viewer running from viewerFolder. At start-up the check
+// is quiet; from the menu (atStartup false) the switch "showupdatemsg" makes
+// renewscout also say that no newer version exists.
+TCheckerCommand BuildCheckerCommand(const std::string& viewerFolder, bool atStartup);
+
+}  // namespace orvel

@@ -1,0 +1,57 @@
+#pragma once
+// The rules of opening and closing a file that need no window: which file
+// the command line names, whether a file looks binary, a file name's
+// extension, the top row remembered in the recent list, and the texts of
+// the caption and the status bar's position panel.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvel {
+
+// The program's title: the caption without a file, the suffix with one.
+inline constexpr char16_t kAppTitle[] = u"OrvelReader 1.0 RC1";
+
+// The one file of a command line: everything after the program, spaces
+// included, without the quotes around it. Empty when there is none.
+std::string GetCommandLineFile(std::string_view CommandLine);
+// The command line of the original platform rebuilt from argv, so that
+// GetCommandLineFile can take it: the program quoted, then the arguments
+// joined by single spaces.
+std::string CommandLineFromArgs(int Argc, const char* const* Argv);
+
+// The binary test on at most the first 256 bytes of a file: a zero byte
+// among all but the last byte, or few spaces and no line feed (unless the
+// bytes read as UTF-16 have enough spaces or a line feed unit).
+bool LooksBinary(const unsigned char* Bytes, size_t N);
+// The test on a file; a file that cannot be opened counts as text.
+bool IsBinaryFile(const std::string& Path);
+inline constexpr size_t kBinaryTestBytes = 256;
+
+// From the file name's last dot to the end ("name.tar.gz" -> ".gz"), or
+// empty when the file name has no dot. Dots in folder names do not count.
+std::string ExtractFileExt(std::string_view Path);
+
+// The recent list: "path=top row" lines, oldest first, at most
+// settings::kMaxRecent. A path is the text before the last '=' (the row is
+// a number, so paths holding '=' survive); paths compare exactly, as two
+// names that differ in letter case are two files.
+using TRecentFiles = std::vector<std::string>;
+std::string RecentPath(std::string_view Line);
+// The remembered top row: 0 when the path is not in the list, -1 when its
+// value is not a number.
+int32_t GetSavedTopIndex(const TRecentFiles& Recent, std::string_view Path);
+// Records the top row of a file being closed (nothing for a negative row):
+// an entry already there gets the row and trades places with the last
+// entry; a new one is appended, after dropping the oldest when full.
+void RememberTopIndex(TRecentFiles& Recent, std::string_view Path, int32_t TopIndex);
+
+// The caption: the title alone, or "file name - title".
+std::u16string CaptionText(std::string_view Path);
+// Status panel 0: " Line <top row + 1> / <rows>"; with no file " Line 0 / 0".
+std::u16string PositionText(int32_t TopIndex, int32_t RowCount);
+std::u16string NoFilePositionText();
+
+}  // namespace orvel

@@ -1,0 +1,33 @@
+#pragma once
+// The page writer of File > Save as HTML: the document with its highlighting
+// as one UTF-8 HTML page, one CSS class per style of every loaded language,
+// one span per highlighted run and one output line per document line.
+#include <string>
+#include <vector>
+
+namespace orvel {
+
+class TOVSynHighlighter;
+class TOVSynStringList;
+
+// 17 class names per used slot of the highlighter, indexed by global style
+// ID: the language's name followed by the style's name with its spaces
+// made underscores; empty for a style without a name.
+std::vector<std::u16string> BuildStyleClassNames(const TOVSynHighlighter& highlighter);
+
+// Appends the style block to page, each entry followed by CR LF.
+void WriteStyleSheet(std::string& page, const std::vector<std::u16string>& classNames,
+                     const TOVSynHighlighter& highlighter);
+
+// The whole page (UTF-8, CR LF after every line) for lines highlighted by
+// highlighter; fileName gives the title (its last path component).
+std::string BuildHtmlPage(const TOVSynStringList& lines, const TOVSynHighlighter& highlighter,
+                          const std::string& fileName);
+
+// Writes the page to outFile through a temporary file. Does nothing and
+// returns false when there is no language or no line; throws EOrvelError
+// when the file cannot be written.
+bool ExportHtml(const std::string& outFile, const TOVSynStringList& lines, const TOVSynHighlighter& highlighter,
+                const std::string& fileName);
+
+}  // namespace orvel

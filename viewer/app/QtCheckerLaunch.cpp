@@ -1,0 +1,19 @@
+#include "viewer/app/QtCheckerLaunch.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include "platform/ProgramFolder.h"
+#include "viewer/app/CheckerLaunch.h"
+
+namespace orvel {
+
+void LaunchChecker(bool atStartup) {
+  const TCheckerCommand command = BuildCheckerCommand(ProgramFolder(), atStartup);
+  QStringList arguments;
+  for (const std::u16string& a : command.Arguments)
+    arguments << QString::fromUtf16(a.data(), qsizetype(a.size()));
+  QProcess::startDetached(QString::fromStdString(command.Program), arguments);
+}
+
+}  // namespace orvel

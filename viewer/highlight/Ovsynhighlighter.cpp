@@ -1,0 +1,297 @@
+#include "viewer/highlight/Ovsynhighlighter.h"
+
+#include "platform/Compare.h"
+#include "platform/PlatformUI.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Utf.h"
+#include "viewer/document/Ovstrings.h"
+
+namespace orvel {
+namespace {
+
+bool IsTrimmed(char16_t c) { return c <= u' '; }
+
+bool StartsAt(std::u16string_view line, int32_t col, std::u16string_view text) {
+  return line.size() - size_t(col) >= text.size() && line.substr(size_t(col), text.size()) == text;
+}
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+TOVSynHighlighter::TOVSynHighlighter(std::string synDir) : FSynDir(std::move(synDir)) {}
+
+std::string TOVSynHighlighter::LangFile(const std::u16string& lang, const char* ext) const {
+  return FindIgnoringCase(FSynDir, ToUtf8(lang) + ext);
+}
+
+void TOVSynHighlighter::LoadSlot(int32_t slot) {
+  FStyles[slot]->LoadFromFile(LangFile(FLangNames[size_t(slot)], ".sty"));
+  FSyntax[slot]->LoadFromFile(LangFile(FLangNames[size_t(slot)], ".syn"));
+}
+
+void TOVSynHighlighter::FreeSlots() {
+  for (int i = 0; i < kMaxLangSlots; ++i) {
+    FStyles[i].reset();
+    FSyntax[i].reset();
+  }
+  FLangNames.clear();
+}
+
+int32_t TOVSynHighlighter::SlotOf(std::u16string_view lang) const {
+  for (size_t i = 0; i < FLangNames.size(); ++i)
+    if (EqualsIgnoreCase(FLangNames[i], lang)) return int32_t(i);
+  return -1;
+}
+
+void TOVSynHighlighter::SetLang(std::u16string_view name) {
+  if (name == FLangName) return;
+  size_t b = 0, e = name.size();
+  while (b < e && IsTrimmed(name[b])) ++b;
+  while (e > b && IsTrimmed(name[e - 1])) --e;
+  FLangName.assign(name.substr(b, e - b));
+  FreeSlots();
+  if (FLangName.empty()) return;
+  FLangNames.push_back(FLangName);
+  FStyles[0] = std::make_unique<TOVSynLangStyle>();
+  FSyntax[0] = std::make_unique<TOVSynLangSyntax>();
+  LoadSlot(0);
+}
+
+void TOVSynHighlighter::AddLang(std::u16string_view name) {
+  if (FLangNames.empty() || SlotOf(name) >= 0 || FLangNames.size() >= size_t(kMaxLangSlots)) return;
+  const int32_t slot = int32_t(FLangNames.size());
+  FLangNames.emplace_back(name);
+  FStyles[slot] = std::make_unique<TOVSynLangStyle>();
+  FSyntax[slot] = std::make_unique<TOVSynLangSyntax>();
+  LoadSlot(slot);
+}
+
+void TOVSynHighlighter::Refresh() {
+  if (FSynDir.empty() || FLangName.empty()) return;
+  for (int32_t slot = 0; slot < GetLangCount(); ++slot) LoadSlot(slot);
+}
+
+TOVSynStyleColors TOVSynHighlighter::GetStyles(int16_t globalID) const {
+  return FStyles[SlotOfStyle(globalID)]->Get(LocalStyleOf(globalID));
+}
+
+std::u16string TOVSynHighlighter::GetStyleNameOf(int16_t globalID) const {
+  const int local = LocalStyleOf(globalID);
+  if (local < ssItem0) return StyleKeyName(local);
+  return FSyntax[SlotOfStyle(globalID)]->GetItems(local - ssItem0).Name;
+}
+
+bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
+  if (FSynDir.empty() || FLangName.empty() || FLangNames.empty()) return false;
+  FLines = lines;
+  const int32_t count = lines->GetCount();
+  if (count == 0) return true;
+  BusyCursor busy;
+  lines->ClearStyles();
+  FText.resize(size_t(count));
+  FMarks.resize(size_t(count));
+  for (int32_t i = 0; i < count; ++i) {
+    FText[size_t(i)] = lines->GetView(i);
+    FMarks[size_t(i)] = lines->GetStylesForWrite(i);
+  }
+  int32_t col = 0, row = 0;
+  if (FSyntax[0]->HTML_LANG) {
+    if (FLangName != u"HTML") AddLang(u"HTML");
+    ParseHTML(FLangName.c_str(), nullptr, col, row);
+  } else {
+    ParseText(FLangName.c_str(), nullptr, col, row);
+  }
+  FText.clear();
+  FMarks.clear();
+  return true;
+}
+
+bool TOVSynHighlighter::AtEnd(int32_t row, int32_t col) const {
+  const int32_t last = int32_t(FText.size()) - 1;
+  return row > last || (row == last && size_t(col) >= FText[size_t(last)].size());
+}
+
+// The plain walk: from (row, col) to the end of the document, or to just
+// after the first place where a token begins with endText.
+void TOVSynHighlighter::ParseText(const char16_t* lang, const char16_t* endText, int32_t& col,
+                                  int32_t& row) {
+  const int32_t slot = SlotOf(lang);
+  if (slot < 0) return;
+  const TOVSynLangSyntax& syn = *FSyntax[slot];
+  const int32_t base = slot * kStylesPerLang;
+  const std::u16string_view endT = endText ? std::u16string_view(endText) : std::u16string_view();
+  const std::u16string_view bc1(syn.BlockComment1S), bc2(syn.BlockComment2S);
+  const std::u16string_view lc1(syn.LineComment1), lc2(syn.LineComment2);
+  const char16_t sc1 = syn.StringChar1, sc2 = syn.StringChar2;
+
+  while (!AtEnd(row, col)) {
+    const std::u16string_view line = Line(row);
+    const int32_t len = int32_t(line.size());
+    if (col >= len) {
+      ++row;
+      col = 0;
+      continue;
+    }
+    const char16_t c = line[size_t(col)];
+    if (c == u' ' || c == u'\t') {
+      ++col;
+      continue;
+    }
+    if (!endT.empty() && c == endT[0] && StartsAt(line, col, endT)) {
+      col += int32_t(endT.size());
+      return;
+    }
+    if (!bc1.empty() && c == bc1[0] && StartsAt(line, col, bc1)) {
+      ParseBlockComment(slot, syn.BlockComment1E.c_str(), col, row);
+      ++col;
+      continue;
+    }
+    if (!bc2.empty() && c == bc2[0] && StartsAt(line, col, bc2)) {
+      ParseBlockComment(slot, syn.BlockComment2E.c_str(), col, row);
+      ++col;
+      continue;
+    }
+    if ((!lc1.empty() && c == lc1[0] && StartsAt(line, col, lc1)) ||
+        (!lc2.empty() && c == lc2[0] && StartsAt(line, col, lc2))) {
+      Mark(row, col, base + ssComment);
+      col = len - 1;
+      Mark(row, col, -(base + ssComment));
+      ++col;
+      continue;
+    }
+    if (sc1 && c == sc1) {
+      ParseString(slot, 1, col, row);
+      ++col;
+      continue;
+    }
+    if (sc2 && c == sc2) {
+      ParseString(slot, 2, col, row);
+      ++col;
+      continue;
+    }
+    if (!syn.IsDelimiter(c)) {
+      // A word: up to the next blank, delimiter or line end (a tab does not
+      // end it). One that begins with a digit is a number.
+      int32_t n = 1;
+      while (col + n < len && line[size_t(col + n)] != u' ' && !syn.IsDelimiter(line[size_t(col + n)])) ++n;
+      if (n <= kMaxTokenLength) {
+        int32_t id = IsDigit(c) ? int32_t(ssNumber) : syn.GetStyleIDOf(line.data() + col, size_t(n), 0);
+        if (id) {
+          Mark(row, col, base + id);
+          Mark(row, col + n - 1, -(base + id));
+        }
+      }
+      col += n;
+      continue;
+    }
+    // A delimiter: it may open a keyword that runs on over the following
+    // word characters (#include, $name), or be a keyword by itself.
+    int32_t n = 1;
+    while (col + n < len && line[size_t(col + n)] != u' ' && !syn.IsDelimiter(line[size_t(col + n)])) ++n;
+    if (n > 1 && n <= kMaxTokenLength && syn.MayBeginKeyword(c)) {
+      if (int32_t id = syn.GetStyleIDOf(line.data() + col, size_t(n), 0)) {
+        Mark(row, col, base + id);
+        Mark(row, col + n - 1, -(base + id));
+        col += n;
+        continue;
+      }
+    }
+    if (syn.MayBeginKeyword(c))
+      if (int32_t id = syn.GetStyleIDOf(line.data() + col, 1, 0)) Mark(row, col, -(base + id));
+    ++col;
+  }
+}
+
+// One string of kind 1 or 2 from its opening character; leaves (row, col)
+// on its last character, or at the end of the document.
+void TOVSynHighlighter::ParseString(int32_t slot, int kind, int32_t& col, int32_t& row) {
+  const TOVSynLangSyntax& syn = *FSyntax[slot];
+  const int32_t base = slot * kStylesPerLang;
+  const char16_t quote = kind == 1 ? syn.StringChar1 : syn.StringChar2;
+  const char16_t escape = kind == 1 ? syn.EscapeChar1 : syn.EscapeChar2;
+  const int32_t sid = base + (kind == 1 ? ssString1 : ssString2);
+  const bool inner = syn.LooksUpInString(kind);
+
+  Mark(row, col, sid);
+  ++col;
+  while (!AtEnd(row, col)) {
+    std::u16string_view line = Line(row);
+    const int32_t len = int32_t(line.size());
+    if (col >= len) {
+      if (escape && col > 0 && line[size_t(col - 1)] == escape) {
+        ++row;
+        col = 0;
+        continue;
+      }
+      // Unclosed: the string ends on the line's last character (on the
+      // previous line when an escape carried it onto an empty one).
+      if (col > 0) {
+        col = len - 1;
+      } else {
+        --row;
+        col = int32_t(Line(row).size()) - 1;
+      }
+      Mark(row, col, -sid);
+      return;
+    }
+    const char16_t c = line[size_t(col)];
+    if (escape && c == escape && col + 1 < len) {
+      col += 2;
+      continue;
+    }
+    if (c == quote) {
+      Mark(row, col, -sid);
+      return;
+    }
+    if (inner) {
+      int32_t n = 0;
+      while (col + n < len && line[size_t(col + n)] != u' ' && !syn.IsDelimiter(line[size_t(col + n)])) ++n;
+      if (n > 0) {
+        if (n <= kMaxTokenLength) {
+          if (int32_t id = syn.GetStyleIDOf(line.data() + col, size_t(n), kind)) {
+            Mark(row, col, base + id);
+            Mark(row, col + n - 1, -(base + id));
+          }
+        }
+        col += n;
+        continue;
+      }
+    }
+    ++col;
+  }
+}
+
+// One block comment from its opening text; leaves (row, col) on the last
+// character of the closing text, or row = line count when the comment runs
+// to the end of the document.
+void TOVSynHighlighter::ParseBlockComment(int32_t slot, const char16_t* endText, int32_t& col,
+                                          int32_t& row) {
+  const int32_t cid = slot * kStylesPerLang + ssComment;
+  const std::u16string_view endT = endText ? std::u16string_view(endText) : std::u16string_view();
+  Mark(row, col, cid);
+  if (endT.empty()) {
+    // No closing text: the comment ends with its line.
+    col = int32_t(Line(row).size()) - 1;
+    Mark(row, col, -cid);
+    return;
+  }
+  const int32_t count = int32_t(FText.size());
+  for (size_t from = size_t(col); row < count; ++row, from = 0) {
+    size_t f = Line(row).find(endT, from);
+    if (f != std::u16string_view::npos) {
+      col = int32_t(f + endT.size()) - 1;
+      Mark(row, col, -cid);
+      return;
+    }
+  }
+  // Never closed: end on the document's last character (the last line may
+  // be empty; the opening text guarantees some character exists).
+  int32_t last = count - 1;
+  while (Line(last).empty()) --last;
+  Mark(last, int32_t(Line(last).size()) - 1, -cid);
+  row = count;
+  col = 0;
+}
+
+}  // namespace orvel

@@ -1,0 +1,92 @@
+#pragma once
+// The highlighter: assigns a style to every character of a document.
+//
+// It holds up to ten languages in numbered slots (slot 0 is the document's
+// language; HTML pages add "HTML", "JS" and "CSS" while they are walked),
+// each with its definition (SynSyntax.h) and style table (SynStyle.h) read
+// from the syntax folder. Execute walks the whole document once and writes
+// style marks into the styled line list: +ID on the first character of a
+// span and -ID on its last, ID = slot * 17 + local style ID; a
+// one-character span carries only -ID, and a span that runs to the end of
+// the document may have no end mark. GetStyles and GetStyleNameOf read the
+// colours and names of a global style ID back.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "viewer/highlight/SynStyle.h"
+#include "viewer/highlight/SynSyntax.h"
+
+namespace orvel {
+
+class TOVSynStringList;
+
+class TOVSynHighlighter {
+ public:
+  // synDir: the folder that holds the ".syn" and ".sty" files.
+  explicit TOVSynHighlighter(std::string synDir);
+  virtual ~TOVSynHighlighter() = default;
+  TOVSynHighlighter(const TOVSynHighlighter&) = delete;
+  TOVSynHighlighter& operator=(const TOVSynHighlighter&) = delete;
+
+  // Chooses the document's language (trimmed; empty switches highlighting
+  // off) and loads its files. An unchanged name (letter case counts) does
+  // nothing; to reload, set an empty name and then the name again.
+  void SetLang(std::u16string_view name);
+  const std::u16string& GetLang() const { return FLangName; }
+  // Loads an embedded language into the next free slot, once.
+  void AddLang(std::u16string_view name);
+  // Reloads the files of every used slot.
+  void Refresh();
+  // Highlights lines completely. False when there is no language (or no
+  // syntax folder); true otherwise, also for an empty list.
+  bool Execute(TOVSynStringList* lines);
+
+  // Colours of a global style ID; the ID's slot must be in use.
+  TOVSynStyleColors GetStyles(int16_t globalID) const;
+  // "Normal" ... "HTMLValue" for local IDs 0-6, the keyword group's name
+  // (possibly empty) for 7-16.
+  std::u16string GetStyleNameOf(int16_t globalID) const;
+
+  // The used slots: their count, and each one's language, definition and
+  // style table.
+  int32_t GetLangCount() const { return int32_t(FLangNames.size()); }
+  const std::u16string& GetLangName(int32_t slot) const { return FLangNames[slot]; }
+  const TOVSynLangSyntax& GetSyntax(int32_t slot) const { return *FSyntax[slot]; }
+  TOVSynLangStyle& GetStyle(int32_t slot) { return *FStyles[slot]; }
+  // The slot that holds a language (letter case ignored), or -1.
+  int32_t SlotOf(std::u16string_view lang) const;
+  const std::string& GetSynDir() const { return FSynDir; }
+
+  // The walks, valid only inside Execute. Each moves (col, row) through the
+  // document, which the walks share; see Ovsynhighlighter.cpp and
+  // SynHtml.cpp.
+  void ParseText(const char16_t* lang, const char16_t* endText, int32_t& col, int32_t& row);
+  void ParseString(int32_t slot, int kind, int32_t& col, int32_t& row);
+  void ParseBlockComment(int32_t slot, const char16_t* endText, int32_t& col, int32_t& row);
+  void ParseHTML(const char16_t* lang, const char16_t* endText, int32_t& col, int32_t& row);
+
+ private:
+  void LoadSlot(int32_t slot);
+  void FreeSlots();
+  std::string LangFile(const std::u16string& lang, const char* ext) const;
+
+  // Document access during a walk.
+  bool AtEnd(int32_t row, int32_t col) const;
+  std::u16string_view Line(int32_t row) const { return FText[size_t(row)]; }
+  void Mark(int32_t row, int32_t col, int32_t id) { FMarks[size_t(row)][col] = int16_t(id); }
+
+  TOVSynStringList* FLines = nullptr;
+  std::u16string FLangName;
+  std::unique_ptr<TOVSynLangSyntax> FSyntax[kMaxLangSlots];
+  std::unique_ptr<TOVSynLangStyle> FStyles[kMaxLangSlots];
+  std::vector<std::u16string> FLangNames;
+  std::string FSynDir;
+  // The lines of FLines and their style arrays, during Execute.
+  std::vector<std::u16string_view> FText;
+  std::vector<int16_t*> FMarks;
+};
+
+}  // namespace orvel
