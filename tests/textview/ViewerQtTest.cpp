@@ -32,11 +32,16 @@ QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 class Viewer : public ::testing::Test {
  protected:
+  // The program folder of the build (bin/ beside tests/), for its fonts.
+  static std::string BinDir() {
+    const char* bin = std::getenv("ORVEL_BIN_DIR");
+    return bin ? std::string(bin) : DirName(ProgramFolder()) + "/bin";
+  }
   void SetUp() override {
     dir.Write("syntax/Test.syn", kTestSyn);
     dir.Write("syntax/Test.sty", kTestSty);
-    if (const char* bin = std::getenv("ORVEL_BIN_DIR"))
-      std::filesystem::create_directory_symlink(std::string(bin) + "/Fonts", dir.File("Fonts"));
+    savedFolder = ProgramFolder();
+    std::filesystem::create_directory_symlink(BinDir() + "/Fonts", dir.File("Fonts"));
     SetProgramFolder(dir.Path());
     v = std::make_unique<TOVSynTextViewer>();
     v->resize(420, 320);
@@ -45,7 +50,7 @@ class Viewer : public ::testing::Test {
   }
   void TearDown() override {
     v.reset();
-    if (const char* bin = std::getenv("ORVEL_BIN_DIR")) SetProgramFolder(bin);
+    SetProgramFolder(savedFolder);
   }
 
   void Load(const std::vector<std::u16string>& lines) {
@@ -92,6 +97,7 @@ class Viewer : public ::testing::Test {
 
   test::ScopedFakeUI ui;
   test::TempDir dir;
+  std::string savedFolder;
   std::unique_ptr<TOVSynTextViewer> v;
 };
 
