@@ -1,4 +1,6 @@
 // fontbench [FONTS_FOLDER [UNIFONT_HEX [SHEET_PNG]]]
+// (defaults: build/bin/Fonts, /usr/share/unifont/unifont.hex,
+// build/bench/fonts/font-contact-sheet.png)
 // Composes all 11,172 Hangul syllables from FONTS_FOLDER/default.han the way
 // the viewer does and compares each with Unifont's glyph: prints the share
 // of pixel-identical syllables (all, and the 2,350 of KS X 1001), the mean
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,9 +72,13 @@ void DrawGlyph(QImage& img, int x0, int y0, int scale, const TBitmapGlyph* compo
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  const std::string fonts = argc > 1 ? argv[1] : JoinPath(ProgramFolder(), "../../bin/Fonts");
+  // Defaults: the fonts of the build this program belongs to, and the sheet
+  // beside the program.
+  const std::string fonts =
+      argc > 1 ? argv[1]
+               : std::filesystem::weakly_canonical(ProgramFolder() + "/../../bin/Fonts").string();
   const std::string hex = argc > 2 ? argv[2] : "/usr/share/unifont/unifont.hex";
-  const std::string sheet = argc > 3 ? argv[3] : "font-contact-sheet.png";
+  const std::string sheet = argc > 3 ? argv[3] : JoinPath(ProgramFolder(), "font-contact-sheet.png");
 
   std::vector<TGlyphBits> unifont;
   if (!LoadUnifontHex(hex, unifont)) {
