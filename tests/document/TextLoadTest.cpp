@@ -3,6 +3,7 @@
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -341,4 +342,36 @@ TEST_F(TextLoad, AFileThatCannotBeHeldLoadsNothingAndSaysNothing) {
   EXPECT_EQ(ui.questions.size(), 1u);  // the large-file question only
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(TextLoad, LoadingInPiecesGivesWhatTheBufferDecodersGive) {
+  // Random text of breaks, ASCII and bytes of multi-byte forms, larger than
+  // the loader's read pieces; the file load must equal decoding the whole
+  // buffer at once.
+  const unsigned char alphabet[] = {'a', 'b', ' ', '\r', '\n', 0xC3, 0xA9, 0xED, 0x95, 0x9C, 0xB0, 0xA1, 0x80};
+  uint32_t seed = 7;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+  test::TempDir dir;
+  for (int round = 0; round < 3; ++round) {
+    std::string text;
+    while (text.size() < (size_t(5) << 19)) {
+      uint32_t r = next();
+      text.push_back(char(alphabet[r % sizeof alphabet]));
+      if (r % 5000 == 0) text.append(size_t(r % 70000), 'x');  // some long lines
+    }
+    if (round == 2) text[text.size() - 1000] = '\0';
+    const std::string path = dir.Write("r.txt", text);
+    TOVStringList fromFile, fromBuffer;
+    fromFile.LoadFromFile(path, teAscii);
+    fromBuffer.SetTextStr(text.data(), int64_t(text.size()));
+    EXPECT_TRUE(LinesOf(fromFile) == LinesOf(fromBuffer)) << round;
+    fromFile.LoadFromFile(path, teUtf8);
+    fromBuffer.SetUtf8TextStr(text.data(), int64_t(text.size()));
+    EXPECT_TRUE(LinesOf(fromFile) == LinesOf(fromBuffer)) << round;
+    fromFile.LoadFromFile(path, teUnicode);
+    std::u16string units((text.size() + 1) / 2, u'\0');
+    std::memcpy(units.data(), text.data(), text.size());
+    fromBuffer.SetUnicodeTextStr(units.c_str(), int64_t(text.size()));
+    EXPECT_TRUE(LinesOf(fromFile) == LinesOf(fromBuffer)) << round;
+  }
 }

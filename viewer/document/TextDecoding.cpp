@@ -194,8 +194,12 @@ size_t DecodeUtf8(const uint8_t* P, size_t N, char16_t* Out) {
 
 // ---- Splitting. ----------------------------------------------------------
 
+// Scratch room for a line of Units units; what it held is not kept, so the
+// old room is freed before the new one is taken.
 void EnsureRoom(std::vector<char16_t>& Buf, size_t Units) {
-  if (Buf.size() < Units) Buf.resize(Units < 256 ? 256 : Units + Units / 2);
+  if (Buf.size() >= Units) return;
+  Buf = std::vector<char16_t>();
+  Buf.resize(std::max<size_t>(256, Units + Units / 8));
 }
 
 TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,

@@ -87,7 +87,7 @@ bool TOVTextLoader::Fill(size_t AtLeast) {
     size_t cap = std::max(want, FCapacity * 2);
     std::unique_ptr<char16_t[]> store(new (std::nothrow) char16_t[cap / 2 + 2]);
     if (!store) throw EOutOfMemory();
-    std::memcpy(store.get(), FStore.get(), FEnd);
+    if (FEnd) std::memcpy(store.get(), FStore.get(), FEnd);
     FStore = std::move(store);
     FCapacity = cap;
   }
