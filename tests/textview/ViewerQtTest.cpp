@@ -317,6 +317,21 @@ TEST_F(Viewer, ScrollBarsFollowTheLayout) {
   EXPECT_FALSE(bar->isEnabled());
 }
 
+TEST_F(Viewer, ATallerWindowKeepsTheTopRowReachable) {
+  Load(Numbered(30));
+  v->SetTopIndex(30);
+  const int32_t last = 30 - v->GetPageRows() + 1;
+  EXPECT_EQ(v->GetTopIndex(), last);
+  int changes = 0;
+  v->OnTopIndexChanged = [&](TOVSynTextViewer*) { ++changes; };
+  v->resize(420, 320 + 18 * 3);  // three rows more: the last row stays in its slot
+  EXPECT_EQ(v->GetTopIndex(), last - 3);
+  v->resize(420, 1000);  // the whole document fits: from its first row
+  EXPECT_EQ(v->GetTopIndex(), 0);
+  EXPECT_EQ(changes, 2);
+  EXPECT_FALSE(v->verticalScrollBar()->isEnabled());
+}
+
 TEST_F(Viewer, LineNumbersCountDisplayRows) {
   std::vector<int32_t> widths, indexes;
   v->OnDrawLine = [&](TOVSynTextViewer*, QPainter&, int32_t index, int32_t, int32_t width) {

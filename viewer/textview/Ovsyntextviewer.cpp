@@ -83,14 +83,22 @@ void TOVSynTextViewer::MakeWrapedLines(bool redraw, bool keepTopInRange) {
   FLayout.MakeWrapedLines();
   FHScrollPos = 0;
   UpdateScrollBar(3);
-  // Fewer rows than before (a wider window, a narrower font) can leave the
-  // top row past the end, which would show an empty page.
-  if (keepTopInRange && FLayout.TopIndex >= FLayout.RowCount && FLayout.RowCount > 0) {
-    FLayout.TopIndex = FLayout.ClampTopIndex(FLayout.TopIndex);
-    SetScrollPos(FLayout.TopIndex, 1);
-    if (OnTopIndexChanged) OnTopIndexChanged(this);
-  }
+  if (keepTopInRange) KeepTopInRange();
   if (redraw) DrawScreen(true);
+}
+
+// A change of the rows or of the page (fewer rows after re-wrapping, a taller
+// window) can leave the top row where SetTopIndex would never put it: past
+// the end, or below the first row of a document that now fits, showing an
+// empty page that the scroll bar cannot leave. It is clamped as SetTopIndex
+// clamps.
+void TOVSynTextViewer::KeepTopInRange() {
+  if (FLayout.TopIndex < 0 || FLayout.RowCount == 0) return;
+  const int32_t top = FLayout.ClampTopIndex(FLayout.TopIndex);
+  if (top == FLayout.TopIndex) return;
+  FLayout.TopIndex = top;
+  SetScrollPos(top, 1);
+  if (OnTopIndexChanged) OnTopIndexChanged(this);
 }
 
 // Re-lays out after a change of what rows are measured with.
@@ -133,6 +141,7 @@ void TOVSynTextViewer::SetUseBitmapFont(bool value) {
   FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
   SetLineHeight();
   UpdateScrollBar(0);  // the widest line and the scroll unit both changed
+  KeepTopInRange();
   DrawScreen(true);
 }
 
@@ -160,6 +169,7 @@ void TOVSynTextViewer::SetTopMargin(uint16_t value) {
   FLayout.Options.TopMargin = value;
   FLayout.UpdatePageRows();
   UpdateScrollBar(1);
+  KeepTopInRange();
   DrawScreen(true);
 }
 
@@ -168,6 +178,7 @@ void TOVSynTextViewer::SetLineSpace(uint16_t value) {
   FLayout.Options.LineSpace = value;
   FLayout.UpdatePageRows();
   UpdateScrollBar(1);
+  KeepTopInRange();
   DrawScreen(true);
 }
 
@@ -283,6 +294,10 @@ void TOVSynTextViewer::LinesChange(TOVStringList*) {
   } else if (FLayout.RowCount > 0 && FLayout.TopIndex == -1) {
     FLayout.TopIndex = 0;
     SetScrollPos(0, 1);
+  } else if (FLayout.TopIndex >= 0 && FLayout.RowCount > 0) {
+    // Lines removed: stay within the rows left (the event follows below).
+    FLayout.TopIndex = FLayout.ClampTopIndex(FLayout.TopIndex);
+    SetScrollPos(FLayout.TopIndex, 1);
   }
   FOpenStyles.Invalidate();
   if (FLines->GetCount() > 0) Execute();
@@ -319,6 +334,7 @@ void TOVSynTextViewer::resizeEvent(QResizeEvent* event) {
   FLayout.UpdatePageRows();
   if (GetWordWrap()) MakeWrapedLines(false);
   else UpdateScrollBar(3);
+  KeepTopInRange();
   DrawScreen(false);
 }
 
@@ -329,6 +345,7 @@ void TOVSynTextViewer::changeEvent(QEvent* event) {
   if (GetWordWrap()) MakeWrapedLines(false);
   else FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
   SetLineHeight();
+  KeepTopInRange();
   DrawScreen(true);
 }
 

@@ -162,6 +162,7 @@ class TOVSynTextViewer : public QAbstractScrollArea {
  private:
   // Ovsyntextviewer.cpp: properties and layout.
   void MakeWrapedLines(bool redraw, bool keepTopInRange = true);
+  void KeepTopInRange();
   void SetLineHeight();
   void Rewrap();
   void ApplyStyledDrawing(bool execute);
