@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -101,6 +102,17 @@ int main(int argc, char** argv) {
   std::printf("default.han from %s against %s\n", fonts.c_str(), hex.c_str());
   all.Print("all syllables");
   ks.Print("KS X 1001 syllables");
+
+  // The cost of building one glyph as the viewer does for every drawn
+  // character: code page look-up, Johab conversion, composition.
+  constexpr int kRepeats = 200;
+  unsigned sink = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int r = 0; r < kRepeats; ++r)
+    for (int s = 0; s < kSyllables; ++s) sink += BitmapGlyphOfChar(char16_t(0xAC00 + s)).Bits[r % 32];
+  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  std::printf("glyph of a syllable: %.1f ns (%d glyphs built, check %u)\n", ns / (kRepeats * kSyllables),
+              kRepeats * kSyllables, sink % 10);
 
   // Contact sheet: common syllables, then the worst ones; each as composed
   // (differences marked) beside Unifont's.
