@@ -101,6 +101,14 @@ int main(int argc, char** argv) {
   else
     std::printf("iconv not available: no ratio\n");
 
+  // The same in Windows-font mode, with the viewer's QFont (for comparison).
+  layout.Options.UseBitmapFont = false;
+  measurer.SetFont(viewer.font());
+  layout.SetLineHeight();
+  const double wrapFont = Median(3, [&] { layout.MakeWrapedLines(); });
+  std::printf("MakeWrapedLines (Windows font \"%s\"): %.1f ms, %d rows\n",
+              viewer.font().family().toUtf8().constData(), wrapFont * 1e3, layout.RowCount);
+
   // Full draws of a page.
   const int runs = 31;
   viewer.SetTopIndex(0);
