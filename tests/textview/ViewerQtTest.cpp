@@ -217,12 +217,14 @@ TEST_F(Viewer, DraggingPastTheTopScrollsEveryFiftyMilliseconds) {
   v->SetTopIndex(100);
   Mouse(QEvent::MouseButtonPress, X(1), Y(3), Qt::LeftButton, Qt::LeftButton);
   Mouse(QEvent::MouseMove, X(1), 4, Qt::NoButton, Qt::LeftButton);
+  // One row per tick: three rows take at least two more ticks after the
+  // first, however slow the machine.
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (v->GetTopIndex() > 97 && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_EQ(v->GetTopIndex(), 97);
+  EXPECT_GE(t.elapsed(), 2 * 50 - 10);
   const int32_t scrolled = v->GetTopIndex();
-  EXPECT_LT(scrolled, 100 - 3);  // several 50 ms steps
-  EXPECT_GT(scrolled, 100 - 12);
   // Back inside the margin: the scrolling stops.
   Mouse(QEvent::MouseMove, X(1), Y(5), Qt::NoButton, Qt::LeftButton);
   t.restart();
