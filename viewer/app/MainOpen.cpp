@@ -122,11 +122,19 @@ void TMainForm::ShowHexView(bool show) {
 }
 
 void TMainForm::ViewerTopIndexChanged() {
+  int64_t top = 0, rows = 0;
   if (!Viewer->isHidden()) {
-    StatusPanel0->setText(Q(PositionText(Viewer->GetTopIndex(), Viewer->GetRowCount())));
+    top = Viewer->GetTopIndex();
+    rows = Viewer->GetRowCount();
   } else {
-    StatusPanel0->setText(Q(PositionText(int32_t(HexViewer->GetTopIndex()), int32_t(HexViewer->GetRowCount()))));
+    top = HexViewer->GetTopIndex();
+    rows = HexViewer->GetRowCount();
   }
+  // An emptied viewer keeps its old top row until text arrives; with no
+  // rows the panel reads "0 / 0", not "1 / 0".
+  if (rows == 0) top = -1;
+  const auto cap = [](int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)); };
+  StatusPanel0->setText(Q(PositionText(cap(top), cap(rows))));
 }
 
 void TMainForm::Open1Click() {
