@@ -63,4 +63,7 @@ for f in src-10m.cpp page-2m.html; do
     "$(awk -v a="$hl" -v b="$ours" 'BEGIN{print a/b}')" "$(awk -v a="$sh" -v b="$ours" 'BEGIN{print a/b}')"
   faster=$(( hl < sh ? hl : sh ))
   echo "  orvelexport vs the faster peer: $(awk -v a="$faster" -v b="$ours" 'BEGIN{printf "%.1f", a/b}')x (target 50x)"
+  # Where orvelexport's time goes (one more run, timed inside the program);
+  # the rest of its wall time is process start-up.
+  echo "  stages: $("$EXPORT" --timings "$in" "$OUT/ours.html" 2>&1 >/dev/null)"
 done

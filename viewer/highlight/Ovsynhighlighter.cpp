@@ -72,14 +72,20 @@ void TOVSynHighlighter::Refresh() {
   for (int32_t slot = 0; slot < GetLangCount(); ++slot) LoadSlot(slot);
 }
 
+// IDs of slots that are not in use (marks left from an earlier language)
+// read as black on white and unnamed groups rather than failing.
 TOVSynStyleColors TOVSynHighlighter::GetStyles(int16_t globalID) const {
-  return FStyles[SlotOfStyle(globalID)]->Get(LocalStyleOf(globalID));
+  const int slot = SlotOfStyle(globalID);
+  if (globalID < 0 || slot >= GetLangCount()) return TOVSynStyleColors{};
+  return FStyles[slot]->Get(LocalStyleOf(globalID));
 }
 
 std::u16string TOVSynHighlighter::GetStyleNameOf(int16_t globalID) const {
   const int local = LocalStyleOf(globalID);
+  if (globalID < 0) return {};
   if (local < ssItem0) return StyleKeyName(local);
-  return FSyntax[SlotOfStyle(globalID)]->GetItems(local - ssItem0).Name;
+  const int slot = SlotOfStyle(globalID);
+  return slot < GetLangCount() ? FSyntax[slot]->GetItems(local - ssItem0).Name : std::u16string();
 }
 
 bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
