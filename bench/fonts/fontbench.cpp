@@ -1,4 +1,6 @@
 // fontbench [FONTS_FOLDER [UNIFONT_HEX [SHEET_PNG]]]
+// (defaults: build/bin/Fonts, /usr/share/unifont/unifont.hex,
+// build/bench/fonts/font-contact-sheet.png)
 // Composes all 11,172 Hangul syllables from FONTS_FOLDER/default.han the way
 // the viewer does and compares each with Unifont's glyph: prints the share
 // of pixel-identical syllables (all, and the 2,350 of KS X 1001), the mean
@@ -10,7 +12,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,9 +73,13 @@ void DrawGlyph(QImage& img, int x0, int y0, int scale, const TBitmapGlyph* compo
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  const std::string fonts = argc > 1 ? argv[1] : JoinPath(ProgramFolder(), "../../bin/Fonts");
+  // Defaults: the fonts of the build this program belongs to, and the sheet
+  // beside the program.
+  const std::string fonts =
+      argc > 1 ? argv[1]
+               : std::filesystem::weakly_canonical(ProgramFolder() + "/../../bin/Fonts").string();
   const std::string hex = argc > 2 ? argv[2] : "/usr/share/unifont/unifont.hex";
-  const std::string sheet = argc > 3 ? argv[3] : "font-contact-sheet.png";
+  const std::string sheet = argc > 3 ? argv[3] : JoinPath(ProgramFolder(), "font-contact-sheet.png");
 
   std::vector<TGlyphBits> unifont;
   if (!LoadUnifontHex(hex, unifont)) {
@@ -94,6 +102,17 @@ int main(int argc, char** argv) {
   std::printf("default.han from %s against %s\n", fonts.c_str(), hex.c_str());
   all.Print("all syllables");
   ks.Print("KS X 1001 syllables");
+
+  // The cost of building one glyph as the viewer does for every drawn
+  // character: code page look-up, Johab conversion, composition.
+  constexpr int kRepeats = 200;
+  unsigned sink = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int r = 0; r < kRepeats; ++r)
+    for (int s = 0; s < kSyllables; ++s) sink += BitmapGlyphOfChar(char16_t(0xAC00 + s)).Bits[r % 32];
+  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  std::printf("glyph of a syllable: %.1f ns (%d glyphs built, check %u)\n", ns / (kRepeats * kSyllables),
+              kRepeats * kSyllables, sink % 10);
 
   // Contact sheet: common syllables, then the worst ones; each as composed
   // (differences marked) beside Unifont's.

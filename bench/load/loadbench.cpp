@@ -119,7 +119,7 @@ double TimeIconv(const std::string& path, const char* from, int repeats) {
 int main(int argc, char** argv) {
   const std::string dir = argc > 1 ? argv[1] : "/tmp/orvel-corpus";
   const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-  std::printf("%-20s %9s %8s %9s %10s %10s %8s %8s %8s %9s %6s\n", "file", "MiB", "lines", "ours s",
+  std::printf("%-20s %9s %8s %4s %9s %10s %10s %8s %8s %8s %9s %6s\n", "file", "MiB", "lines", "enc", "ours s",
               "ours MB/s", "peak MiB", "x size", "styled x", "iconv s", "iconv MB/s", "ratio");
   for (const Input& in : kInputs) {
     const std::string path = dir + "/" + in.file;
@@ -131,14 +131,15 @@ int main(int argc, char** argv) {
     const double mb = double(st.st_size) / 1e6, mib = double(st.st_size) / 1048576.0;
     Ours ours = LoadInChild(path, repeats);
     double peer = TimeIconv(path, in.iconvFrom, repeats);
-    std::printf("%-20s %9.1f %8d %9.3f %10.0f %10.0f %8.2f %8.2f %8.3f %9.0f %6.2f\n", in.file, mib,
-                ours.lines, ours.seconds, mb / ours.seconds, ours.loadedKiB / 1024.0,
+    std::printf("%-20s %9.1f %8d %4d %9.3f %10.0f %10.0f %8.2f %8.2f %8.3f %9.0f %6.2f\n", in.file, mib,
+                ours.lines, ours.encoding, ours.seconds, mb / ours.seconds, ours.loadedKiB / 1024.0,
                 ours.loadedKiB * 1024.0 / double(st.st_size), ours.styledKiB * 1024.0 / double(st.st_size),
                 peer, peer > 0 ? mb / peer : 0.0, peer > 0 ? peer / ours.seconds : 0.0);
     std::fflush(stdout);
   }
   std::printf("ratio = iconv time / our time (>= 1.0: our whole load is at least as fast).\n"
               "x size = peak memory (VmHWM) / file size after loading; styled x = after every\n"
-              "style ID has also been written once. Encodings detected: teAuto.\n");
+              "style ID has also been written once. enc = the encoding detected (teAuto):\n"
+              "1 ANSI (code page 949), 2 UTF-16, 3 UTF-8.\n");
   return 0;
 }

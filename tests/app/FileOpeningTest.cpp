@@ -70,8 +70,8 @@ TEST(FileOpening, BinaryTestLooksAtSpacesLineFeedsAndZeros) {
       {"8 spaces", spaces8, false},  // 0.03 * 256 = 7.68
       {"7 spaces", spaces7, true},
       {"UTF-16LE text", utf16, false},
-      {"zero byte", std::string("text\0\x01\x02\x03 with spaces in it and more", 40), true},
-      {"zero as last byte", "a b c d\0", false},
+      {"zero byte", std::string("text") + '\0' + "\x01\x02\x03 with spaces in it and more", true},
+      {"zero as last byte", std::string("a b c d\0", 8), false},
       {"zero only in the last byte", zeroAtEnd, false},
   };
   for (const Case& c : cases)

@@ -37,6 +37,13 @@ TEST(StyledList, NewLinesStartAtZeroAndClearStylesResets) {
   for (int32_t r = 0; r < l.GetCount(); ++r)
     EXPECT_EQ(Ids(l, r), std::vector<int16_t>(size_t(l.GetLength(r)), 0));
   EXPECT_EQ(l.GetStyles(2), nullptr);  // an empty line reads no IDs
+  // Columns outside a row read 0 and write nothing.
+  l.SetStyleID(2, 0, 9);
+  l.SetStyleID(0, 3, 9);
+  l.SetStyleID(0, -1, 9);
+  EXPECT_EQ(l.GetStyleID(2, 0), 0);
+  EXPECT_EQ(l.GetStyleID(0, 3), 0);
+  EXPECT_EQ(Ids(l, 1), std::vector<int16_t>(2, 0));
   Paint(l);
   l.SetStyleID(0, 0, -5);
   EXPECT_EQ(l.GetStyleID(0, 0), -5);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -292,4 +296,82 @@ TEST_F(TextLoad, SaveWritesUtf16WithOneLfPerLine) {
   back.LoadFromFile(dir.File("out.txt"), teUnicode);
   EXPECT_EQ(LinesOf(back), LinesOf(l));
   l.SaveToFile(dir.File("no/such/folder/x.txt"));  // silent
+}
+
+namespace {
+
+// A sparse file of Size bytes that begins with Text; false when the file
+// system refuses the size.
+bool MakeSparse(const std::string& path, const std::string& text, int64_t size) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::fputs(text.c_str(), f);
+  bool ok = std::fflush(f) == 0 && ::ftruncate(fileno(f), off_t(size)) == 0;
+  std::fclose(f);
+  return ok;
+}
+
+uint64_t MemoryAndSwap() {
+  struct sysinfo si;
+  ::sysinfo(&si);
+  return (uint64_t(si.totalram) + si.totalswap) * si.mem_unit;
+}
+
+}  // namespace
+
+TEST_F(TextLoad, FilesOf4GiBAreNotReadAsTheirSizeLow32Bits) {
+  if (MemoryAndSwap() < (uint64_t(8) << 30)) GTEST_SKIP() << "needs 8 GiB to be allowed to try";
+  test::TempDir dir;
+  const std::string path = dir.File("huge.txt");
+  // The low 32 bits of the size are 10.
+  if (!MakeSparse(path, "hello world line\nsecond\n", (int64_t(1) << 32) + 10)) GTEST_SKIP();
+  TOVSynStringList l;
+  l.LoadFromFile(path);  // the zeros after the text end it: nothing more is read
+  EXPECT_EQ(LinesOf(l), (Lines{u"hello world line", u"second"}));
+  EXPECT_EQ(ui.questions.size(), 1u);
+}
+
+TEST_F(TextLoad, AFileThatCannotBeHeldLoadsNothingAndSaysNothing) {
+  test::TempDir dir;
+  const std::string path = dir.File("vast.txt");
+  if (!MakeSparse(path, "text\n", int64_t(MemoryAndSwap() * 2))) GTEST_SKIP();
+  TOVSynStringList l;
+  l.Add(u"old");
+  l.LoadFromFile(path);
+  EXPECT_EQ(LinesOf(l), (Lines{u"old"}));
+  EXPECT_EQ(ui.questions.size(), 1u);  // the large-file question only
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(TextLoad, LoadingInPiecesGivesWhatTheBufferDecodersGive) {
+  // Random text of breaks, ASCII and bytes of multi-byte forms, larger than
+  // the loader's read pieces; the file load must equal decoding the whole
+  // buffer at once.
+  const unsigned char alphabet[] = {'a', 'b', ' ', '\r', '\n', 0xC3, 0xA9, 0xED, 0x95, 0x9C, 0xB0, 0xA1, 0x80};
+  uint32_t seed = 7;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+  test::TempDir dir;
+  for (int round = 0; round < 3; ++round) {
+    std::string text;
+    while (text.size() < (size_t(5) << 19)) {
+      uint32_t r = next();
+      text.push_back(char(alphabet[r % sizeof alphabet]));
+      if (r % 5000 == 0) text.append(size_t(r % 70000), 'x');  // some long lines
+    }
+    if (round == 2) text[text.size() - 1000] = '\0';
+    const std::string path = dir.Write("r.txt", text);
+    TOVStringList fromFile, fromBuffer;
+    fromFile.LoadFromFile(path, teAscii);
+    fromBuffer.SetTextStr(text.data(), int64_t(text.size()));
+    EXPECT_TRUE(LinesOf(fromFile) == LinesOf(fromBuffer)) << round;
+    fromFile.LoadFromFile(path, teUtf8);
+    fromBuffer.SetUtf8TextStr(text.data(), int64_t(text.size()));
+    EXPECT_TRUE(LinesOf(fromFile) == LinesOf(fromBuffer)) << round;
+    fromFile.LoadFromFile(path, teUnicode);
+    std::u16string units((text.size() + 1) / 2, u'\0');
+    std::memcpy(units.data(), text.data(), text.size());
+    fromBuffer.SetUnicodeTextStr(units.c_str(), int64_t(text.size()));
+    EXPECT_TRUE(LinesOf(fromFile) == LinesOf(fromBuffer)) << round;
+  }
 }

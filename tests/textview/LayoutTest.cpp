@@ -77,6 +77,24 @@ TEST(Layout, WrapsByCodePageCellsInBitmapMode) {
   }
 }
 
+TEST(Layout, WholeLineWidthSeesEveryTabAndWideCharacter) {
+  // A tab or a syllable at any place in a line 8 pixels too wide for one
+  // row: the line needs a second row only if the tab counts 32 pixels and
+  // the syllable 16.
+  for (int k = 0; k < 9; ++k) {
+    for (const std::u16string& wide : {std::u16string(u"\t"), std::u16string(u"한")}) {
+      const int32_t cells = wide == u"\t" ? 4 : 2;
+      Laid t;
+      t.lines.Add(Repeat(u"a", k) + wide + Repeat(u"a", 20 - k - cells + 1));
+      t.layout.Options.WordWrap = true;
+      t.layout.Options.ShowLineNum = false;
+      t.layout.Options.LeftMargin = 0;
+      t.Lay(8 * 20);
+      EXPECT_EQ(t.layout.RowCount, 2) << k << " " << cells;
+    }
+  }
+}
+
 TEST(Layout, WrapsLinesInOrderAndRowsPointBack) {
   Laid t;
   t.lines = {Repeat(u"a", 25), u"", Repeat(u"b", 12)};
@@ -105,6 +123,18 @@ TEST(Layout, WrapsLinesInOrderAndRowsPointBack) {
   EXPECT_EQ(t.layout.WrapedToOrigin({0, 3}), (TPoint{0, 1}));  // empty row, column 0
   EXPECT_EQ(t.layout.WrapedToOrigin({1, 3}), kNoPoint);
   EXPECT_EQ(t.layout.WrapedToOrigin({0, 6}), kNoPoint);
+}
+
+TEST(Layout, WrapsForTheGutterOfTheRowsItMakes) {
+  Laid t;
+  t.lines = {Repeat(u"a", 100)};
+  t.layout.Options.WordWrap = true;
+  // One digit before wrapping (14 pixels of gutter), two after: rows of
+  // (100 - 22) / 8 = 9 characters, not 10.
+  t.Lay(100);
+  EXPECT_EQ(t.layout.GetGutterWidth(), 2 + 2 * 8 + 4);
+  EXPECT_EQ(t.RowLengths().front(), 9);
+  EXPECT_EQ(t.layout.RowCount, 12);
 }
 
 TEST(Layout, NarrowClientGivesOneCharacterPerRow) {

@@ -36,6 +36,7 @@ TEST(StyleReplay, CheckpointsGiveThePlainReplaysResult) {
   for (int round = 0; round < 40; ++round) {
     const FakeLines doc = RandomDocument(rng);
     TStyleCheckpoints fast(1 + int32_t(rng() % 64));
+    if (round % 2) fast.Build(doc);  // all at once, or as far as asked
     // Random positions in random order, so the walk is resumed forwards and
     // looked up backwards; then every line end.
     for (int q = 0; q < 200; ++q) {

@@ -19,7 +19,9 @@
 // a vowel piece holds the pixels common to its syllables (per final, kept
 // when they hold for nearly all finals), an initial or final piece the
 // pixels common to its syllables with one vowel outside that vowel's mask,
-// widened by one pixel for the small shifts between syllables.
+// widened by one pixel for the small shifts between syllables. Ink a piece
+// holds that its syllables always get from another piece is dropped at the
+// end.
 
 namespace orvel::fontgen {
 namespace {
@@ -216,15 +218,30 @@ struct PixelSolver {
   }
 };
 
-}  // namespace
+// How much each syllable counts in the fit; 0: not fitted at all. Initial
+// set 7 serves both ㅘ ㅙ ㅚ ㅢ and ㅝ ㅞ ㅟ with a final, which Unifont draws
+// with the consonant two rows apart, and the fit follows the larger group,
+// except for ㅇ: 원, 월, 웬 and 윈 are among the most frequent syllables, and
+// a ring pressed onto the bar of ㅜ reads as ㅁ, while a ring a little high
+// above ㅗ (왕, 완) still reads well.
+std::vector<float> Preferences(const Model& m) {
+  constexpr int kIeung = 12, kWa = 10, kWae = 11, kOe = 12, kUi = 20;
+  std::vector<float> preference(kSyllables, 1.0f);
+  for (int s = 0; s < kSyllables; ++s) {
+    const THangulParts& p = m.parts[size_t(s)];
+    const bool wideO = p.Vowel == kWa || p.Vowel == kWae || p.Vowel == kOe || p.Vowel == kUi;
+    if (p.Initial == kIeung && p.Final && wideO) preference[size_t(s)] = 0;
+  }
+  return preference;
+}
 
-THangulPieces FitHangulPieces(const std::vector<TGlyphBits>& syllables) {
-  const Model m = BuildModel(syllables);
-  const std::vector<Mask> own = OwnershipMasks(m);
-  std::vector<Mask> ink(kPieces);  // the solution
+// Solves the pixel positions one by one, twice over; returns each piece's
+// ink.
+std::vector<Mask> SolvePixels(const Model& m, const std::vector<Mask>& own,
+                              const std::vector<float>& preference) {
+  std::vector<Mask> ink(kPieces);
   std::vector<int> wrongCount(kSyllables, 0);
   std::vector<Mask> wrong(kSyllables);
-
   PixelSolver solver(m);
   constexpr int kRounds = 2;
   for (int round = 0; round < kRounds; ++round) {
@@ -232,7 +249,7 @@ THangulPieces FitHangulPieces(const std::vector<TGlyphBits>& syllables) {
       for (int s = 0; s < kSyllables; ++s) {
         solver.want[size_t(s)] = m.target[size_t(s)].test(size_t(p));
         const int elsewhere = wrongCount[size_t(s)] - int(wrong[size_t(s)].test(size_t(p)));
-        solver.weight[size_t(s)] = 1.0f / float(1 + elsewhere);
+        solver.weight[size_t(s)] = preference[size_t(s)] / float(1 + elsewhere);
         solver.count[size_t(s)] = 0;
       }
       std::vector<int> free;
@@ -240,10 +257,12 @@ THangulPieces FitHangulPieces(const std::vector<TGlyphBits>& syllables) {
         solver.on[size_t(q)] = 0;
         const auto& syl = m.syllablesOf[size_t(q)];
         if (syl.empty() || !own[size_t(q)].test(size_t(p))) continue;
-        const bool all = std::all_of(syl.begin(), syl.end(),
-                                     [&](int s) { return solver.want[size_t(s)] != 0; });
-        const bool none = std::none_of(syl.begin(), syl.end(),
-                                       [&](int s) { return solver.want[size_t(s)] != 0; });
+        const bool all = std::all_of(syl.begin(), syl.end(), [&](int s) {
+          return solver.want[size_t(s)] != 0 || preference[size_t(s)] == 0;
+        });
+        const bool none = std::none_of(syl.begin(), syl.end(), [&](int s) {
+          return solver.want[size_t(s)] != 0 && preference[size_t(s)] > 0;
+        });
         if (none) continue;
         if (!all) free.push_back(q);
         // Start from the previous round's choice; pieces whose syllables all
@@ -261,6 +280,38 @@ THangulPieces FitHangulPieces(const std::vector<TGlyphBits>& syllables) {
       }
     }
   }
+  return ink;
+}
+
+// Ink that every fitted syllable of a piece also gets from another of its
+// pieces adds nothing; drop it, from the consonants first, so that a stroke
+// stays with the jamo it belongs to.
+void DropRedundantInk(const Model& m, const std::vector<float>& preference, std::vector<Mask>& ink) {
+  for (bool vowels : {false, true}) {
+    for (int q = 0; q < kPieces; ++q) {
+      if ((q >= kVowelBase && q < kFinalBase) != vowels) continue;
+      for (int p = 0; p < 256; ++p) {
+        if (!ink[size_t(q)].test(size_t(p))) continue;
+        const auto& syl = m.syllablesOf[size_t(q)];
+        const bool redundant = std::all_of(syl.begin(), syl.end(), [&](int s) {
+          if (preference[size_t(s)] == 0) return true;
+          for (int other : m.pieces[size_t(s)])
+            if (other >= 0 && other != q && ink[size_t(other)].test(size_t(p))) return true;
+          return false;
+        });
+        if (redundant) ink[size_t(q)].reset(size_t(p));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+THangulPieces FitHangulPieces(const std::vector<TGlyphBits>& syllables) {
+  const Model m = BuildModel(syllables);
+  const std::vector<float> preference = Preferences(m);
+  std::vector<Mask> ink = SolvePixels(m, OwnershipMasks(m), preference);
+  DropRedundantInk(m, preference, ink);
 
   THangulPieces out;
   auto toGlyph = [&](int q) {

@@ -17,7 +17,7 @@ inline constexpr char16_t kAppTitle[] = u"OrvelReader 1.0 RC1";
 // The one file of a command line: everything after the program, spaces
 // included, without the quotes around it. Empty when there is none.
 std::string GetCommandLineFile(std::string_view CommandLine);
-// The command line of the original platform rebuilt from argv, so that
+// A single command line rebuilt from argv, so that
 // GetCommandLineFile can take it: the program quoted, then the arguments
 // joined by single spaces.
 std::string CommandLineFromArgs(int Argc, const char* const* Argv);

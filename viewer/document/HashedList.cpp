@@ -4,6 +4,16 @@
 #include "platform/Compare.h"
 
 namespace orvel {
+namespace {
+
+// Upper case with ASCII answered in line: the highlighter hashes every word
+// of a document.
+inline char16_t Upper(char16_t c) {
+  if (c < 0x80) return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+  return UpperChar(c);
+}
+
+}  // namespace
 
 TOVStringHash::TOVStringHash(int32_t Size) : FSize(Size > 0 ? Size : 1), FBuckets(size_t(FSize), -1) {}
 
@@ -15,7 +25,7 @@ uint32_t TOVStringHash::Hash(std::u16string_view Key) const {
   if (FCaseSensitive) {
     for (char16_t c : Key) h += c % 127u;
   } else {
-    for (char16_t c : Key) h += UpperChar(c) % 127u;
+    for (char16_t c : Key) h += Upper(c) % 127u;
   }
   return h;
 }
@@ -36,7 +46,7 @@ const TOVStringHash::THashItem* TOVStringHash::Find(std::u16string_view Key) con
       // Equal after upper-casing, the same mapping the hash uses, so that
       // keys that compare equal always share a bucket.
       size_t j = 0;
-      while (j < Key.size() && (n.Key[j] == Key[j] || UpperChar(n.Key[j]) == UpperChar(Key[j]))) ++j;
+      while (j < Key.size() && (n.Key[j] == Key[j] || Upper(n.Key[j]) == Upper(Key[j]))) ++j;
       if (j == Key.size()) return &n;
     }
   }

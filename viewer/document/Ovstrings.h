@@ -11,9 +11,8 @@
 // in use). Every stored text is zero-terminated and its length is kept
 // beside it, so GetLength is one load.
 //
-// The operations that the original class made virtual are virtual here, in
-// the same order, and the list's own code calls them through the vtable (Add
-// calls AddObject, Grow calls SetCapacity, Clear calls SetCapacity and
+// The list's own code calls its overridable operations through the vtable
+// (Add calls AddObject, Grow calls SetCapacity, Clear calls SetCapacity and
 // Changed, the decoders call Add), so that an override is honoured
 // everywhere.
 #include <cstdint>
@@ -52,7 +51,7 @@ class TOVStringList {
   // The exact class, for the rules of Assign and AddStrings.
   virtual const char16_t* ClassName() const { return u"TOVStringList"; }
 
-  // ---- Virtual slots, in the original order. -------------------------
+  // ---- Overridable operations. ----------------------------------------
   // Copies a list of exactly the class TOVStringList (texts, objects,
   // Delimiter, CaseSensitive, Sorted); any other class throws EConvertError.
   virtual void Assign(const TOVStringList& Source);
@@ -71,9 +70,10 @@ class TOVStringList {
   // 0 <= Index < Count only (appending is Add).
   virtual void Insert(int32_t Index, std::u16string_view S);
   virtual void AddStrings(const TOVStringList& Strings);
-  // Reads and decodes a file; see Ovstrings.cpp. A file that cannot be
-  // opened, a declined large-file question or a file too large for memory
-  // leave the list as it was.
+  // Reads and decodes a whole file with the given or the detected encoding
+  // (TextFile.cpp), asking first about files above kLargeFileSize. A file
+  // that cannot be opened, a declined question or a file too large for
+  // memory leave the list as it was, without a word.
   virtual void LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding = teAuto);
   // Writes every line as UTF-16LE followed by one LF unit; silent on failure.
   virtual void SaveToFile(const std::string& FileName);
@@ -216,15 +216,17 @@ class TOVSynStringList : public TOVStringList {
 
   const char16_t* ClassName() const override { return u"TOVSynStringList"; }
 
-  // Row is range-checked; Col must lie inside the row (not checked, as the
-  // highlighter and the viewer only pass columns of the row).
+  // Row is range-checked. A column outside the row reads 0 and is not
+  // written, so that a wrong column can never touch another line's IDs.
   int16_t GetStyleID(int32_t Row, int32_t Col) const {
     CheckIndex(Row, u"TOVSynStringList.GetStyleID");
-    return Slot(Row).Styles[Col];
+    const TLineSlot& s = Slot(Row);
+    return uint32_t(Col) < uint32_t(s.Length) ? s.Styles[Col] : int16_t(0);
   }
   void SetStyleID(int32_t Row, int32_t Col, int16_t ID) {
     CheckIndex(Row, u"TOVSynStringList.SetStyleID(Row)");
-    Slot(Row).Styles[Col] = ID;
+    TLineSlot& s = Slot(Row);
+    if (uint32_t(Col) < uint32_t(s.Length)) s.Styles[Col] = ID;
   }
   // The row's IDs, GetLength(Row) of them (null for an empty row), for
   // callers that walk a whole row.

@@ -1,5 +1,6 @@
 #include "viewer/document/TextDecoding.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/CodePage.h"
@@ -111,9 +112,45 @@ size_t DecodeAnsi(const AnsiTables& T, const uint8_t* P, size_t N, char16_t* Out
 
 bool IsCont(uint8_t B) { return (B & 0xC0) == 0x80; }
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
-// Each maximal part of a malformed sequence becomes one U+FFFD; the rest of
-// the line is decoded on. Four-byte forms become surrogate pairs.
+// The sequence that starts at P (P[0] >= 0x80, N >= 1) under strict UTF-8
+// (no overlong forms, no surrogates, nothing above U+10FFFF): its Length
+// when well-formed; else 0, with the length of its maximal malformed part,
+// and whether that part merely ran into the end of the N bytes.
+struct TSequence {
+  size_t Length;
+  size_t Malformed;
+  bool Cut;
+};
+
+TSequence MeasureUtf8(const uint8_t* P, size_t N) {
+  const uint8_t b = P[0];
+  // The valid range of the second byte depends on the lead byte.
+  uint8_t lo = 0x80, hi = 0xBF;
+  size_t len;
+  if (b >= 0xC2 && b <= 0xDF) {
+    len = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    len = 3;
+    if (b == 0xE0) lo = 0xA0;
+    if (b == 0xED) hi = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    len = 4;
+    if (b == 0xF0) lo = 0x90;
+    if (b == 0xF4) hi = 0x8F;
+  } else {
+    return {0, 1, false};
+  }
+  size_t k = 1;
+  if (N > 1 && P[1] >= lo && P[1] <= hi) {
+    k = 2;
+    while (k < len && k < N && IsCont(P[k])) ++k;
+  }
+  if (k == len) return {len, 0, false};
+  return {0, k, k == N};
+}
+
+// Each maximal part of a malformed sequence becomes one U+FFFD and the rest
+// of the line is decoded on; four-byte forms become surrogate pairs.
 size_t DecodeUtf8(const uint8_t* P, size_t N, char16_t* Out) {
   size_t i = 0, o = 0;
   while (i < N) {
@@ -134,34 +171,13 @@ size_t DecodeUtf8(const uint8_t* P, size_t N, char16_t* Out) {
         continue;
       }
     }
-    // The valid range of the second byte depends on the lead byte.
-    uint8_t lo = 0x80, hi = 0xBF;
-    size_t len;
-    if (b >= 0xC2 && b <= 0xDF) {
-      len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3;
-      if (b == 0xE0) lo = 0xA0;
-      if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      len = 4;
-      if (b == 0xF0) lo = 0x90;
-      if (b == 0xF4) hi = 0x8F;
-    } else {
+    const TSequence seq = MeasureUtf8(P + i, N - i);
+    if (!seq.Length) {  // one U+FFFD; a bad continuation byte is read again
       Out[o++] = u'\uFFFD';
-      ++i;
+      i += seq.Malformed;
       continue;
     }
-    size_t k = 1;
-    if (i + 1 < N && P[i + 1] >= lo && P[i + 1] <= hi) {
-      k = 2;
-      while (k < len && i + k < N && IsCont(P[i + k])) ++k;
-    }
-    if (k < len) {  // cut off or a bad continuation byte: that byte is read again
-      Out[o++] = u'\uFFFD';
-      i += k;
-      continue;
-    }
+    const size_t len = seq.Length;
     uint32_t c = b & (0x7F >> len);
     for (size_t j = 1; j < len; ++j) c = c << 6 | (P[i + j] & 0x3F);
     if (c >= 0x10000) {
@@ -178,8 +194,12 @@ size_t DecodeUtf8(const uint8_t* P, size_t N, char16_t* Out) {
 
 // ---- Splitting. ----------------------------------------------------------
 
+// Scratch room for a line of Units units; what it held is not kept, so the
+// old room is freed before the new one is taken.
 void EnsureRoom(std::vector<char16_t>& Buf, size_t Units) {
-  if (Buf.size() < Units) Buf.resize(Units < 256 ? 256 : Units + Units / 2);
+  if (Buf.size() >= Units) return;
+  Buf = std::vector<char16_t>();
+  Buf.resize(std::max<size_t>(256, Units + Units / 8));
 }
 
 TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,
@@ -228,7 +248,7 @@ TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t 
                   std::vector<char16_t>& Buf) {
   TRun run;
   // A final odd byte is the low byte of one more unit.
-  const size_t units = Final ? (N + 1) / 2 : N / 2;
+  const size_t units = N / 2 + (Final ? N % 2 : 0);
   const char16_t lf = BigEndian ? 0x0A00 : 0x000A, cr = BigEndian ? 0x0D00 : 0x000D;
   std::vector<char16_t> padded;
   const char16_t* u = reinterpret_cast<const char16_t*>(P);
@@ -236,7 +256,7 @@ TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t 
     // The piece ends in the middle of a unit: work on a copy with the zero
     // high byte added (rare: only an odd-sized file's end).
     padded.assign(units, 0);
-    std::memcpy(padded.data(), P, units * 2 - 1);
+    std::copy(P, P + N, reinterpret_cast<uint8_t*>(padded.data()));
     u = padded.data();
   }
   size_t pos = 0;
@@ -265,7 +285,8 @@ TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t 
     if (e < units && u[e] == lf) ++e;
     pos = e;
   }
-  run.Consumed = pos == units ? N : pos * 2;
+  // A final odd byte was taken as a unit; otherwise a half unit waits.
+  run.Consumed = Final && pos == units ? N : pos * 2;
   return run;
 }
 
@@ -286,43 +307,16 @@ size_t CheckUtf8(const uint8_t* P, size_t N, bool& Bad) {
       i += 16;
     if (i >= N) break;
 #endif
-    const uint8_t b = P[i];
-    if (b < 0x80) {
+    if (P[i] < 0x80) {
       ++i;
       continue;
     }
-    uint8_t lo = 0x80, hi = 0xBF;
-    size_t len;
-    if (b >= 0xC2 && b <= 0xDF) {
-      len = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3;
-      if (b == 0xE0) lo = 0xA0;
-      if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      len = 4;
-      if (b == 0xF0) lo = 0x90;
-      if (b == 0xF4) hi = 0x8F;
-    } else {
-      Bad = true;
+    const TSequence seq = MeasureUtf8(P + i, N - i);
+    if (!seq.Length) {
+      if (!seq.Cut) Bad = true;  // a cut sequence is checked again with what follows
       return i;
     }
-    if (i + len > N) {  // cut at the end of the piece: check what is there
-      if (i + 1 < N && (P[i + 1] < lo || P[i + 1] > hi)) Bad = true;
-      for (size_t j = i + 2; j < N; ++j)
-        if (!IsCont(P[j])) Bad = true;
-      return i;
-    }
-    if (P[i + 1] < lo || P[i + 1] > hi) {
-      Bad = true;
-      return i;
-    }
-    for (size_t j = 2; j < len; ++j) {
-      if (!IsCont(P[i + j])) {
-        Bad = true;
-        return i;
-      }
-    }
+    const size_t len = seq.Length;
     i += len;
   }
   return i;

@@ -87,7 +87,7 @@ bool TOVTextLoader::Fill(size_t AtLeast) {
     size_t cap = std::max(want, FCapacity * 2);
     std::unique_ptr<char16_t[]> store(new (std::nothrow) char16_t[cap / 2 + 2]);
     if (!store) throw EOutOfMemory();
-    std::memcpy(store.get(), FStore.get(), FEnd);
+    if (FEnd) std::memcpy(store.get(), FStore.get(), FEnd);
     FStore = std::move(store);
     FCapacity = cap;
   }
@@ -164,7 +164,10 @@ void TOVTextLoader::Load(TOVTextEncoding Encoding) {
   TCodec codec;
   TOVTextEncoding result;
   size_t skip = 0;
-  const bool utf16Mark = decode::HasUtf16Mark(b, FSize), utf8Mark = decode::HasUtf8Mark(b, FSize);
+  // The marks are judged by the file's size, but never past what was read
+  // (the file may have shrunk since its size was taken).
+  const int64_t size = std::min<int64_t>(FSize, int64_t(FEnd));
+  const bool utf16Mark = decode::HasUtf16Mark(b, size), utf8Mark = decode::HasUtf8Mark(b, size);
   if (Encoding == teUnicode || (Encoding == teAuto && utf16Mark)) {
     codec = utf16Mark && b[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
     skip = utf16Mark ? 2 : 0;

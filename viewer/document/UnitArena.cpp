@@ -48,6 +48,11 @@ TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units) {
   if (nb.Mapped) {
     void* p = ::mmap(nullptr, Units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw EOutOfMemory();
+#ifdef MADV_HUGEPAGE
+    // Texts fill their blocks at once: large pages take far fewer faults.
+    // (Zeroed blocks stay as they are: most of their pages are never used.)
+    if (!FZeroed) ::madvise(p, Units * 2, MADV_HUGEPAGE);
+#endif
     nb.Base = static_cast<uint16_t*>(p);
   } else {
     nb.Base = static_cast<uint16_t*>(FZeroed ? std::calloc(Units, 2) : std::malloc(Units * 2));

@@ -1,6 +1,7 @@
 #include "viewer/textview/StyleReplay.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace orvel {
 namespace {
@@ -99,6 +100,8 @@ void TStyleCheckpoints::Extend(const ILineSource& lines, int32_t line, int32_t c
     }
   }
 }
+
+void TStyleCheckpoints::Build(const ILineSource& lines) { Extend(lines, INT32_MAX, 0); }
 
 int16_t TStyleCheckpoints::OpenStyleAt(const ILineSource& lines, int32_t line, int32_t endCol) {
   const int32_t count = lines.Count();

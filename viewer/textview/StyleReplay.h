@@ -23,6 +23,8 @@ class TStyleCheckpoints {
 
   // Forgets everything; call whenever the text or its marks change.
   void Invalidate();
+  // Walks the whole document now, so that no later look-up has to.
+  void Build(const ILineSource& lines);
   // The same result as ReplayOpenStyle.
   int16_t OpenStyleAt(const ILineSource& lines, int32_t line, int32_t endCol);
 

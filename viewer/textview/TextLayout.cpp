@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "platform/CodePage.h"
@@ -13,16 +14,30 @@ int32_t ClampToInt32(int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)
 
 // Bitmap-font width of a line: 8 pixels per code-page byte, tabPx per tab.
 // Most lines are ASCII, where every unit is one byte; that case needs no
-// table look-ups.
+// table look-ups, and is checked four units at a time: the units are ORed
+// together (any unit >= 0x80 means table look-ups after all), and tabs are
+// counted by marking the 16-bit lanes that equal 9.
 int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const AnsiTables& ansi) {
-  char16_t any = 0;
+  constexpr uint64_t kTabs = 0x0009000900090009ull, kLow = 0x7FFF7FFF7FFF7FFFull;
+  const char16_t* p = s.data();
+  const size_t n = s.size();
+  uint64_t any = 0;
   int64_t tabs = 0;
-  for (char16_t c : s) {
-    any |= c;
-    tabs += c == u'\t';
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint64_t w;
+    std::memcpy(&w, p + i, sizeof w);
+    any |= w;
+    const uint64_t x = w ^ kTabs;  // a tab's lane becomes 0
+    const uint64_t zero = ~(((x & kLow) + kLow) | x | kLow) >> 15;  // 1 in each tab's lane
+    tabs += int64_t((zero * 0x0001000100010001ull) >> 48);
   }
-  int64_t bytes = int64_t(s.size());
-  if (any >= 0x80) {
+  for (; i < n; ++i) {
+    any |= p[i];
+    tabs += p[i] == u'\t';
+  }
+  int64_t bytes = int64_t(n);
+  if (any & 0xFF80FF80FF80FF80ull) {
     bytes = 0;
     for (char16_t c : s) bytes += ansi.byteCount[c];
   }
@@ -116,9 +131,20 @@ int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line) const {
   return ClampToInt32(FMeasurer.TextExtent(line) + tabs * Options.TabWidth * FMeasurer.CharWidth(u' '));
 }
 
+// The gutter holds the digits of the row count, which is known only after
+// wrapping; when the rows just made need a wider (or narrower) gutter, they
+// are made again for it, so that no row runs past the right edge.
 void TOVTextLayout::MakeWrapedLines() {
-  const int32_t gutter = GetGutterWidth();
-  ClearWrapedLines();
+  for (int pass = 0; pass < 3; ++pass) {
+    const int32_t gutter = GetGutterWidth();
+    WrapRows(gutter);
+    if (GetGutterWidth() == gutter) break;
+  }
+}
+
+void TOVTextLayout::WrapRows(int32_t gutter) {
+  // Keeps the memory of the last rows: re-wrapping (a resize) reuses it.
+  FWrapedLines.clear();
   const int32_t n = FLines.Count();
   FWrapedLines.reserve(size_t(double(n) * 1.03));
   const int64_t avail = int64_t(FClientWidth) - gutter;

@@ -131,6 +131,7 @@ class TOVTextLayout {
 
  private:
   int32_t WrapLineWidth(std::u16string_view line) const;
+  void WrapRows(int32_t gutter);
 
   const ILineSource& FLines;
   ITextMeasurer& FMeasurer;
