@@ -162,6 +162,12 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
   // At most one opening tag, twelve bytes of text and a closing tag per unit.
   char* out = page.Room(size_t(len) * (tags.longest + kTwoSpaces.size() + kCloseSpan.size()) + 8);
   for (int32_t p = 0; p < len; ++p) {
+    // Most characters carry no mark and need no escape.
+    for (char16_t c; p < len && styles[p] == 0 && (c = s[size_t(p)]) < 0x80 && c != u'<' && c != u'>' &&
+                     c != u'&' && c != u'\t' && !(c == u' ' && p + 1 < len && s[size_t(p) + 1] == u' ');
+         ++p)
+      *out++ = char(c);
+    if (p == len) break;
     const int32_t g = styles[p];
     if (g > 0) {
       stack.push_back(g);
@@ -282,7 +288,9 @@ bool ExportHtml(const std::string& outFile, const TOVSynStringList& lines, const
   TPageBuffer page(&file, &outFile);
   BuildPage(page, lines, highlighter, fileName);
   page.Flush(true);
-  if (!file.Commit()) ThrowWriteError(outFile);
+  // An exported page is made again from its document at will, so it is not
+  // forced to the disk: waiting for that would cost more than building it.
+  if (!file.Commit(false)) ThrowWriteError(outFile);
   return true;
 }
 

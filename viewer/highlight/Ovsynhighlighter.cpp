@@ -72,14 +72,20 @@ void TOVSynHighlighter::Refresh() {
   for (int32_t slot = 0; slot < GetLangCount(); ++slot) LoadSlot(slot);
 }
 
+// IDs of slots that are not in use (marks left from an earlier language)
+// read as black on white and unnamed groups rather than failing.
 TOVSynStyleColors TOVSynHighlighter::GetStyles(int16_t globalID) const {
-  return FStyles[SlotOfStyle(globalID)]->Get(LocalStyleOf(globalID));
+  const int slot = SlotOfStyle(globalID);
+  if (globalID < 0 || slot >= GetLangCount()) return TOVSynStyleColors{};
+  return FStyles[slot]->Get(LocalStyleOf(globalID));
 }
 
 std::u16string TOVSynHighlighter::GetStyleNameOf(int16_t globalID) const {
   const int local = LocalStyleOf(globalID);
+  if (globalID < 0) return {};
   if (local < ssItem0) return StyleKeyName(local);
-  return FSyntax[SlotOfStyle(globalID)]->GetItems(local - ssItem0).Name;
+  const int slot = SlotOfStyle(globalID);
+  return slot < GetLangCount() ? FSyntax[slot]->GetItems(local - ssItem0).Name : std::u16string();
 }
 
 bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
@@ -138,34 +144,32 @@ void TOVSynHighlighter::ParseText(const char16_t* lang, const char16_t* endText,
       ++col;
       continue;
     }
-    if (!endT.empty() && c == endT[0] && StartsAt(line, col, endT)) {
+    const bool mayEnd = !endT.empty() && c == endT[0];
+    if (!mayEnd && !syn.MayOpen(c)) {
+      // Neither the end text nor a comment or string: a word or delimiter.
+    } else if (mayEnd && StartsAt(line, col, endT)) {
       col += int32_t(endT.size());
       return;
-    }
-    if (!bc1.empty() && c == bc1[0] && StartsAt(line, col, bc1)) {
+    } else if (!bc1.empty() && c == bc1[0] && StartsAt(line, col, bc1)) {
       ParseBlockComment(slot, syn.BlockComment1E.c_str(), col, row);
       ++col;
       continue;
-    }
-    if (!bc2.empty() && c == bc2[0] && StartsAt(line, col, bc2)) {
+    } else if (!bc2.empty() && c == bc2[0] && StartsAt(line, col, bc2)) {
       ParseBlockComment(slot, syn.BlockComment2E.c_str(), col, row);
       ++col;
       continue;
-    }
-    if ((!lc1.empty() && c == lc1[0] && StartsAt(line, col, lc1)) ||
-        (!lc2.empty() && c == lc2[0] && StartsAt(line, col, lc2))) {
+    } else if ((!lc1.empty() && c == lc1[0] && StartsAt(line, col, lc1)) ||
+               (!lc2.empty() && c == lc2[0] && StartsAt(line, col, lc2))) {
       Mark(row, col, base + ssComment);
       col = len - 1;
       Mark(row, col, -(base + ssComment));
       ++col;
       continue;
-    }
-    if (sc1 && c == sc1) {
+    } else if (sc1 && c == sc1) {
       ParseString(slot, 1, col, row);
       ++col;
       continue;
-    }
-    if (sc2 && c == sc2) {
+    } else if (sc2 && c == sc2) {
       ParseString(slot, 2, col, row);
       ++col;
       continue;

@@ -53,6 +53,7 @@ void TOVSynLangSyntax::Init() {
   LangBraceE.clear();
   for (TOVSynKeywordGroup& g : FGroups) g = TOVSynKeywordGroup{};
   FDelimiterSet.reset();
+  FOpeners.reset();
   BuildIndex();
 }
 
@@ -100,6 +101,10 @@ void TOVSynLangSyntax::ReadSettings(const std::vector<std::u16string>& lines) {
   LangBraceE = text(u"LangBraceE", kMaxLangBraceText);
   std::sort(Delimiters.begin(), Delimiters.end());
   for (char16_t c : Delimiters) FDelimiterSet.set(c);
+  for (const std::u16string* s : {&BlockComment1S, &BlockComment2S, &LineComment1, &LineComment2})
+    if (!s->empty()) FOpeners.set((*s)[0]);
+  if (StringChar1) FOpeners.set(StringChar1);
+  if (StringChar2) FOpeners.set(StringChar2);
 }
 
 void TOVSynLangSyntax::ReadGroups(const std::vector<std::u16string>& lines) {

@@ -74,6 +74,8 @@ class TOVSynLangSyntax {
   // False when no keyword of any group can begin with ch, so a token that
   // begins with it needs no look-up.
   bool MayBeginKeyword(char16_t ch) const { return FAnyFirst || FFirstChars[ch]; }
+  // False when ch begins no comment and no string.
+  bool MayOpen(char16_t ch) const { return FOpeners[ch]; }
 
  private:
   void ReadSettings(const std::vector<std::u16string>& lines);
@@ -88,6 +90,7 @@ class TOVSynLangSyntax {
   std::vector<uint32_t> FPrefixLengths;  // lengths of StartWith keywords
   int FGroupLimit[3] = {0, 0, 0};      // groups consulted per context
   std::bitset<65536> FFirstChars;
+  std::bitset<65536> FOpeners;
   bool FAnyFirst = false;  // an empty keyword exists: every character may begin one
 };
 
