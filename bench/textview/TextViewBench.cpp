@@ -101,6 +101,14 @@ int main(int argc, char** argv) {
   else
     std::printf("iconv not available: no ratio\n");
 
+  // The same in Windows-font mode, with the viewer's QFont (for comparison).
+  layout.Options.UseBitmapFont = false;
+  measurer.SetFont(viewer.font());
+  layout.SetLineHeight();
+  const double wrapFont = Median(3, [&] { layout.MakeWrapedLines(); });
+  std::printf("MakeWrapedLines (Windows font \"%s\"): %.1f ms, %d rows\n",
+              viewer.font().family().toUtf8().constData(), wrapFont * 1e3, layout.RowCount);
+
   // Full draws of a page.
   const int runs = 31;
   viewer.SetTopIndex(0);
@@ -120,6 +128,14 @@ int main(int argc, char** argv) {
   const double fast = Median(runs, [&] { viewer.GetLastStyle(viewer.GetRowCount() - 1); });
   std::printf("open style at the last row: plain replay from the start %.1f ms, checkpoints %.4f ms\n", plain * 1e3,
               fast * 1e3);
+
+  // A page in Windows-font mode, drawn one character at a time with the font.
+  viewer.SetUseBitmapFont(false);
+  viewer.SetTopIndex(0);
+  for (int i = 0; i < 3; ++i) viewer.DrawScreen(false);
+  const double drawFont = Median(runs, [&] { viewer.DrawScreen(false); });
+  std::printf("draw of a page in Windows-font mode (%d rows): %.3f ms\n", viewer.GetPageRows(), drawFont * 1e3);
+  viewer.SetUseBitmapFont(true);
 
   // One-row scrolls down from the middle, and full redraws there.
   const int32_t middle = viewer.GetRowCount() / 2;

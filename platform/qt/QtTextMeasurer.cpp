@@ -1,17 +1,9 @@
 #include "platform/qt/QtTextMeasurer.h"
 
 #include <algorithm>
-
-#include <QString>
+#include <climits>
 
 namespace orvel {
-namespace {
-
-QString ToQString(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
-}
-
-}  // namespace
 
 QtTextMeasurer::QtTextMeasurer(const QFont& font)
     : FFont(font), FMetrics(font), FWidths(new int32_t[0x10000]) {
@@ -30,9 +22,14 @@ int32_t QtTextMeasurer::CharWidth(char16_t c) {
   return w;
 }
 
+// The extent of a text is the sum of its characters' advances, as a
+// window canvas measures a string (no kerning between characters). This is
+// also exactly how the viewer draws, one character at a time, and needs no
+// text shaping, so measuring a whole big document stays fast.
 int32_t QtTextMeasurer::TextExtent(std::u16string_view text) {
-  if (text.size() == 1) return CharWidth(text[0]);
-  return FMetrics.horizontalAdvance(ToQString(text));
+  int64_t w = 0;
+  for (char16_t c : text) w += CharWidth(c);
+  return int32_t(std::min<int64_t>(w, INT32_MAX));
 }
 
 // Like the extent of a text on a window canvas, the height is the font's

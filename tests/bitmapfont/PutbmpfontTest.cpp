@@ -172,6 +172,14 @@ TEST(Putbmpfont, SymbolsHanjaAndGraphicsComeFromTheirPlaces) {
   // A trail byte below the first of an area gives no place: blank.
   EXPECT_EQ(WholeGlyph(Johab(0xD920)), -1);
   EXPECT_EQ(WholeGlyph(Johab(0xE030)), -1);
+  // Missing files leave every table as it was.
+  TempDir empty;
+  ScopedFakeUI ui;
+  LoadBitmapFontsFrom(empty.Path(), "none.han", "none.eng", "none.ksg", "none.spc");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(glyphOfKS(0xA4A1), 282);
+  EXPECT_EQ(glyphOfKS(0xFDFE), 4887);
+  EXPECT_EQ(glyphOfKS(0xAEC2), 0xFF);
 }
 
 TEST(Putbmpfont, ShortSymbolFontPutsRowThreeInItsPlace) {

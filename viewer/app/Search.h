@@ -1,0 +1,118 @@
+#pragma once
+// Text search over the document's lines: the options of the Find dialog,
+// the matching rules (exact code units, or letter case folded; whole words),
+// where a search starts relative to the view or to the last hit, and the
+// search history's rule. No window code: the viewer is reached through
+// ISearchView.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "viewer/textview/TextLayout.h"
+
+namespace orvel {
+
+class TOVStringList;
+
+struct TFindOptions {
+  bool MatchCase = false;
+  bool WholeWords = false;
+  bool Backward = false;
+  bool EntireScope = false;
+};
+
+// The 29 characters that end a word for "Whole words only"; letters, digits,
+// '_', '#', '$', '`', '\' and every non-ASCII character belong to words.
+bool IsWordDelimiter(char16_t c);
+
+// Simple case folding of every UTF-16 unit, built once: the search folds
+// per unit through this table rather than calling ICU per character.
+const char16_t* FoldTable();
+
+// A search text prepared for scanning lines. Candidates are found by
+// comparing the text's first and last unit (each in all its case variants)
+// eight positions at a time; only candidates are compared in full.
+class TSearchPattern {
+ public:
+  TSearchPattern(std::u16string_view text, bool matchCase, bool wholeWords);
+
+  int32_t Length() const { return int32_t(FText.size()); }
+  // Whether the text matches line at p (characters past the line's end
+  // never match).
+  bool MatchAt(std::u16string_view line, int32_t p) const;
+  // The first match at p >= from, or -1.
+  int32_t FindForward(std::u16string_view line, int32_t from) const;
+  // The last match at p <= from, or -1.
+  int32_t FindBackward(std::u16string_view line, int32_t from) const;
+
+ private:
+  static constexpr int kMaxVariants = 4;
+  struct TVariants {
+    std::array<char16_t, kMaxVariants> Units{};
+    int Count = 0;  // 0: more variants than fit, candidates found unit by unit
+  };
+  TVariants VariantsOf(char16_t c) const;
+  bool Candidate(const char16_t* s) const;
+  bool Verify(std::u16string_view line, int32_t p) const;
+
+  std::u16string FText;  // folded when the case is ignored
+  bool FMatchCase;
+  bool FWholeWords;
+  const char16_t* FFold;
+  TVariants FFirst, FLast;
+};
+
+// A hit found by FindInLines: the first character's position.
+// Forward: lines sy .. ey, starting at column sx on line sy. Backward: lines
+// sy down to ey, starting at column sx on line sy. Returns kNoPoint when
+// nothing matches. An empty text never matches.
+TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
+                   int32_t endLine);
+
+// What the search needs of the text viewer.
+class ISearchView {
+ public:
+  virtual ~ISearchView() = default;
+  virtual const TOVStringList& GetLines() const = 0;
+  virtual int32_t GetRowCount() const = 0;
+  virtual int32_t GetTopIndex() const = 0;
+  virtual int32_t GetPageRows() const = 0;
+  virtual bool GetWordWrap() const = 0;
+  virtual TPoint OriginToWraped(TPoint p) const = 0;
+  virtual TPoint WrapedToOrigin(TPoint p) const = 0;
+  virtual TPoint GetSelStart() const = 0;
+  virtual TPoint GetSelEnd() const = 0;
+  // Selects first .. last (inclusive, one line) and makes topIndex the top
+  // row, drawing once where the viewer can.
+  virtual void ShowHit(TPoint first, TPoint last, int32_t topIndex) = 0;
+};
+
+// Where a search of the given options begins and which line it ends on.
+// x and y are the position to continue from, or -1 to start from the view.
+struct TSearchRange {
+  TPoint Start;
+  int32_t EndLine = 0;
+};
+TSearchRange SearchStart(const ISearchView& view, const TFindOptions& options, int32_t x, int32_t y);
+
+// The main window's search: finds text, selects the hit and scrolls it into
+// view, and records where Find Next continues in lastHit. Without a hit it
+// tells the user "Search string not found!" and sets lastHit to (-1, -1).
+// False when nothing was found or there is nothing to search.
+bool SearchText(ISearchView& view, std::u16string_view text, const TFindOptions& options, int32_t x,
+                int32_t y, TPoint& lastHit);
+
+// Where Find Next continues: lastHit, unless the selection is still the last
+// hit and that hit has been scrolled out of view, in which case (-1, -1)
+// (from the view).
+TPoint FindNextStart(const ISearchView& view, TPoint lastHit);
+
+// The find history: a text not yet in it (compared without regard to case)
+// goes to the top, after the oldest (bottom) one is dropped from a full
+// list; a text already in it leaves it as it is.
+inline constexpr size_t kFindHistoryMax = 20;
+void AddToFindHistory(std::vector<std::u16string>& history, std::u16string_view text);
+
+}  // namespace orvel
