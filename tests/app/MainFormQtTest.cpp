@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -9,6 +10,7 @@
 
 #include "app/MainFormSupport.h"
 #include "platform/StringTable.h"
+#include "viewer/app/Find.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/hexview/Ovhexviewer.h"
 #include "viewer/textview/Ovsyntextviewer.h"
@@ -263,6 +265,22 @@ TEST(MainFormClose, WritesPlacementSwitchesAndRecentFiles) {
   // The next start finds the row again, "=" in the name notwithstanding.
   auto form = folder.Show("\"OrvelReader\" " + a);
   EXPECT_EQ(form->Viewer->GetTopIndex(), 9);
+}
+
+TEST(MainFormClose, WritesTheFindDialogsHistory) {
+  MainFormFolder folder("[FindHistory]\r\n1=older\r\n");
+  const std::string a = folder.Dir.Write("a.txt", "text\n");
+  {
+    auto form = folder.Show("\"OrvelReader\" " + a);
+    auto* find = new TfFind(form.get());
+    form->SetFindDialog(find);
+    find->LoadHistory(form->GetIniFile());
+    find->cbText->setEditText(QStringLiteral("새 말"));
+    find->bFindClick();
+    form->close();
+  }
+  const std::string ini = folder.Settings();
+  EXPECT_NE(ini.find("[FindHistory]\r\n1=새 말\r\n2=older\r\n"), std::string::npos) << ini;
 }
 
 TEST(MainFormClose, MaximisedWindowKeepsItsStoredPlacement) {

@@ -26,6 +26,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class TOVHexViewer;
+class TfFind;
 
 namespace orvel {
 class TMemIniFile;
@@ -81,6 +82,11 @@ class TMainForm : public QMainWindow {
   void miSyntaxHighlightingClick();
   void ViewerKeyDown(int key, Qt::KeyboardModifiers shift);
   void HexViewerKeyDown(int key, Qt::KeyboardModifiers shift);
+
+  // The find dialog lives for the whole run; the program entry creates it
+  // after the window and hands it over (owned by the window as its child).
+  void SetFindDialog(TfFind* dialog) { FFindDialog = dialog; }
+  TfFind* GetFindDialog() const { return FFindDialog; }
 
   const std::string& GetFileName() const { return FFileName; }
   orvel::TMemIniFile& GetIniFile() { return *FIniFile; }
@@ -160,4 +166,5 @@ class TMainForm : public QMainWindow {
   orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
   std::vector<std::string> FEditors;        // "display name=command"
   std::array<int32_t, 10> FBookmarks;
+  TfFind* FFindDialog = nullptr;
 };
