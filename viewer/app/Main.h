@@ -1,9 +1,163 @@
 #pragma once
-// The viewer's main window.
+// TMainForm: the viewer's main window. It hosts the text viewer and the hex
+// viewer (one visible at a time), the menus and the status bar, opens every
+// file through OpenFile, and keeps the settings object for the whole run.
+//
+// The operations live in one file per concern:
+//   Main.cpp          construction, FormShow, FormClose, FormDestroy
+//   MainSettings.cpp  ApplySettings and the settings read at start and
+//                     written at exit
+//   MainOpen.cpp      opening, closing, re-opening, the text/hex switch,
+//                     the caption and the status bar
+//   MainMenus.cpp     the menu tree, the view switches, the Syntax
+//                     Highlighting menu, the keys added to the viewers
 #include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "viewer/app/FileOpening.h"
+#include "viewer/document/Ovstrings.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QTimer;
+class TOVHexViewer;
+
+namespace orvel {
+class TMemIniFile;
+class TOVSynTextViewer;
+}  // namespace orvel
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
+
  public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  // commandLine: the process's whole command line; FormShow opens the file
+  // it names (GetCommandLineFile).
+  explicit TMainForm(std::string commandLine = {}, QWidget* parent = nullptr);
+  // FormDestroy.
+  ~TMainForm() override;
+
+  // Start and end (Main.cpp). FormShow runs once, at the first showing;
+  // FormClose when the window closes, whatever closes it.
+  void FormShow();
+  void FormClose();
+
+  // Settings (MainSettings.cpp). reload: re-read the file first.
+  void ApplySettings(bool reload);
+  void LaunchChecker(bool atStartup);
+
+  // Opening (MainOpen.cpp).
+  // path by value: callers may pass FFileName, which the close empties.
+  void OpenFile(std::string path, orvel::TOVTextEncoding encoding);
+  void CloseCurrentFile();
+  void SetCurrentFile(const std::string& path);
+  void ShowHexView(bool show);
+  int32_t GetSavedTopIndex(const std::string& path) const;
+
+  // The language registry and its menu (MainMenus.cpp).
+  void LoadLangLinks();
+
+  // Handlers.
+  void ViewerTopIndexChanged();
+  void Open1Click();
+  void Close1Click();
+  void Refresh1Click();
+  void EncodingClick(QAction* item);
+  void HexView1Click();
+  void ViewerDropFiles(const std::vector<std::string>& paths);
+  void ViewerDblClick();
+  void Exit1Click();
+  void View1Click();
+  void WordWrap1Click();
+  void ShowLineNumber1Click();
+  void UseFont1Click();
+  void Edit1Click();
+  void SynLangClick(QAction* item);
+  void miSyntaxHighlightingClick();
+  void ViewerKeyDown(int key, Qt::KeyboardModifiers shift);
+  void HexViewerKeyDown(int key, Qt::KeyboardModifiers shift);
+
+  const std::string& GetFileName() const { return FFileName; }
+  orvel::TMemIniFile& GetIniFile() { return *FIniFile; }
+  const std::vector<std::u16string>& GetExtLangMap() const { return FExtLangMap; }
+  const orvel::TRecentFiles& GetRecentFiles() const { return FRecentFiles; }
+  const std::vector<std::string>& GetEditors() const { return FEditors; }
+
+  // Controls.
+  orvel::TOVSynTextViewer* Viewer = nullptr;
+  TOVHexViewer* HexViewer = nullptr;
+  QLabel* StatusPanel0 = nullptr;
+  QLabel* StatusPanel1 = nullptr;
+  QTimer* ScrollTimer = nullptr;  // auto scroll; its interval is [Option] AutoScroll
+
+  // Menus. The language items of miSyntaxHighlighting carry their language
+  // name as data; the encoding items their TOVTextEncoding number.
+  QMenu* miFile = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* Close1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Refresh1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* CopyAll1 = nullptr;
+  QAction* N3 = nullptr;
+  QMenu* View1 = nullptr;
+  QAction* WordWrap1 = nullptr;
+  QAction* ShowLineNumber1 = nullptr;
+  QAction* UseFont1 = nullptr;
+  QAction* N11 = nullptr;
+  QAction* N12 = nullptr;
+  QAction* HexView1 = nullptr;
+  QMenu* miEncoding = nullptr;
+  QActionGroup* EncodingGroup = nullptr;
+  QAction* miEncAscii = nullptr;
+  QAction* miEncUnicode = nullptr;
+  QAction* miEncUtf8 = nullptr;
+  QAction* N10 = nullptr;
+  QAction* N18 = nullptr;
+  QMenu* miSyntaxHighlighting = nullptr;
+  QActionGroup* SynLangGroup = nullptr;
+  QAction* None1 = nullptr;
+  QAction* N5 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Copy2 = nullptr;
+  QAction* CopyAll2 = nullptr;
+  QAction* N8 = nullptr;
+  QAction* Open2 = nullptr;
+  QAction* Close2 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenus();
+  void CreatePopupMenu();
+  void ReadWindowPlacement();
+  void ReadViewSwitches();
+  void ReadRecentFiles();
+  void ReadEditors();
+  void WriteExitSettings();
+  void WriteRecentFiles();
+  void ShowEncodingTick();
+  // The re-open of Refresh and of the Encoding menu, inside one update.
+  void ReopenCurrentFile(orvel::TOVTextEncoding encoding);
+
+  std::string FCommandLine;
+  bool FShown = false;
+
+  std::string FFileName;
+  std::unique_ptr<orvel::TMemIniFile> FIniFile;
+  std::vector<std::u16string> FExtLangMap;  // ".ext=Language"
+  orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
+  std::vector<std::string> FEditors;        // "display name=command"
+  std::array<int32_t, 10> FBookmarks;
 };
