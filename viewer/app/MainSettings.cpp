@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/Utf.h"
+#include "viewer/app/Find.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/Main.h"
 #include "viewer/app/QtCheckerLaunch.h"
@@ -114,6 +115,7 @@ void TMainForm::WriteExitSettings() {
   WriteSettingBool(ini, settings::WordWrap, Viewer->GetWordWrap());
   WriteSettingBool(ini, settings::ShowLineNum, Viewer->GetShowLineNum());
   WriteSettingBool(ini, settings::BitmapFont, Viewer->GetUseBitmapFont());
+  fFind->SaveHistory(ini);
   WriteRecentFiles();
 }
 
