@@ -272,8 +272,7 @@ TEST(MainFormClose, WritesTheFindDialogsHistory) {
   const std::string a = folder.Dir.Write("a.txt", "text\n");
   {
     auto form = folder.Show("\"OrvelReader\" " + a);
-    auto* find = new TfFind(form.get());
-    form->SetFindDialog(find);
+    TfFind* find = form->fFind;
     find->LoadHistory(form->GetIniFile());
     find->cbText->setEditText(QStringLiteral("새 말"));
     find->bFindClick();

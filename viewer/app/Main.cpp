@@ -23,10 +23,10 @@ TMainForm::TMainForm(std::string commandLine, QWidget* parent)
   // Before anything decodes text or loads the bitmap fonts: the viewer's
   // constructor already loads them.
   SetAnsiCodePage(ReadSettingInt(*FIniFile, settings::CodePage));
-  FBookmarks.fill(-1);
   CreateControls();
   CreateMenus();
   CreatePopupMenu();
+  CreateFindControls();
   ReadWindowPlacement();
   SetCurrentFile({});
 }

@@ -11,22 +11,30 @@
 //                     the caption and the status bar
 //   MainMenus.cpp     the menu tree, the view switches, the Syntax
 //                     Highlighting menu, the keys added to the viewers
+//   MainFind.cpp      Find, Find Next, Go to Line and Go to Address
+//   MainBookmarks.cpp bookmarks, their marks and panel, auto scroll
 #include <QMainWindow>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "viewer/app/Bookmarks.h"
 #include "viewer/app/FileOpening.h"
+#include "viewer/app/Search.h"
 #include "viewer/document/Ovstrings.h"
 
 class QAction;
 class QActionGroup;
 class QLabel;
+class QListWidget;
+class QPainter;
+class QSplitter;
+class QToolButton;
+class TfFind;
 class QMenu;
 class QTimer;
 class TOVHexViewer;
-class TfFind;
 
 namespace orvel {
 class TMemIniFile;
@@ -82,11 +90,6 @@ class TMainForm : public QMainWindow {
   void miSyntaxHighlightingClick();
   void ViewerKeyDown(int key, Qt::KeyboardModifiers shift);
   void HexViewerKeyDown(int key, Qt::KeyboardModifiers shift);
-
-  // The find dialog lives for the whole run; the program entry creates it
-  // after the window and hands it over (owned by the window as its child).
-  void SetFindDialog(TfFind* dialog) { FFindDialog = dialog; }
-  TfFind* GetFindDialog() const { return FFindDialog; }
 
   const std::string& GetFileName() const { return FFileName; }
   orvel::TMemIniFile& GetIniFile() { return *FIniFile; }
@@ -165,6 +168,67 @@ class TMainForm : public QMainWindow {
   std::vector<std::u16string> FExtLangMap;  // ".ext=Language"
   orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
   std::vector<std::string> FEditors;        // "display name=command"
-  std::array<int32_t, 10> FBookmarks;
-  TfFind* FFindDialog = nullptr;
+
+  // ---- Find, go to, bookmarks and auto scroll ---------------------------
+  // (MainFind.cpp, MainBookmarks.cpp; the find helper's block)
+ public:
+  void Find1Click();
+  void FindNext1Click();
+  bool SearchText(const std::u16string& text, const orvel::TFindOptions& options, int32_t x, int32_t y);
+  void GotoLine1Click();
+
+  void ToggleBookmark(int number, int32_t row);
+  void GotoBookmark(int number);
+  void ToggleBookmarkClick(QAction* item);
+  void GotoBookmarkClick(QAction* item);
+  void ToggleBookmarks1Click();
+  void GotoBookmarks1Click();
+  void ShowBookmarks1Click();
+  void sbCloseBookmarksClick() { ShowBookmarks1Click(); }
+  void lbBookmarksDblClick();
+  void ViewerDrawLine(QPainter& canvas, int32_t row, int32_t y, int32_t gutter);
+  void ScrollTimerTimer();
+  void AutoScroll2Click();
+  void IncreaseSpeed1Click();
+  void DecreaseSpeed1Click();
+
+  const orvel::TBookmarks& GetBookmarks() const { return FBookmarks; }
+  orvel::TPoint GetLastHit() const { return FLastHit; }
+
+  // Lives for the whole run, so that its text, options and history stay.
+  TfFind* fFind = nullptr;
+  QAction* GotoLine1 = nullptr;
+  QAction* N4 = nullptr;
+  QMenu* ToggleBookmarks1 = nullptr;
+  QMenu* GotoBookmarks1 = nullptr;
+  std::array<QAction*, orvel::kBookmarkCount> ToggleBookmarkItems{};  // Bookmark11, Bookmark01 .. 09
+  std::array<QAction*, orvel::kBookmarkCount> GotoBookmarkItems{};    // Bookmark011, Bookmark12 .. 91
+  QAction* ShowBookmarks1 = nullptr;
+  QAction* N7 = nullptr;
+  QAction* Find1 = nullptr;
+  QAction* FindNext1 = nullptr;
+  QMenu* AutoScroll1 = nullptr;
+  QAction* AutoScroll2 = nullptr;
+  QAction* IncreaseSpeed1 = nullptr;
+  QAction* DecreaseSpeed1 = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QWidget* pBookmarks = nullptr;
+  QWidget* Panel2 = nullptr;
+  QToolButton* sbCloseBookmarks = nullptr;
+  QListWidget* lbBookmarks = nullptr;
+
+ private:
+  // Called by the constructor once the viewers and the menus exist.
+  void CreateFindControls();
+  void CreateFindMenus();
+  void CreateBookmarkMenus();
+  void CreateBookmarkPanel();
+  void RebuildBookmarkList();
+
+  std::u16string FFindText;
+  orvel::TFindOptions FFindOptions;
+  orvel::TPoint FLastHit = orvel::kNoPoint;
+  orvel::TBookmarks FBookmarks;
+  int FBookmarkPanelHeight = 77;
+  // ---- end of the find helper's block -----------------------------------
 };

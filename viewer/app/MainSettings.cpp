@@ -115,7 +115,7 @@ void TMainForm::WriteExitSettings() {
   WriteSettingBool(ini, settings::WordWrap, Viewer->GetWordWrap());
   WriteSettingBool(ini, settings::ShowLineNum, Viewer->GetShowLineNum());
   WriteSettingBool(ini, settings::BitmapFont, Viewer->GetUseBitmapFont());
-  if (FFindDialog) FFindDialog->SaveHistory(ini);
+  fFind->SaveHistory(ini);
   WriteRecentFiles();
 }
 

@@ -5,7 +5,6 @@
 
 #include "platform/qt/QtPlatformUI.h"
 #include "viewer/app/FileOpening.h"
-#include "viewer/app/Find.h"
 #include "viewer/app/Main.h"
 #include "viewer/app/QtApplication.h"
 
@@ -32,7 +31,6 @@ void Run(TOrvelApplication& app, int argc, char** argv) {
     ~TRestoreUI() { orvel::SetPlatformUI(nullptr); }
   } restoreUI;
   TMainForm form(orvel::CommandLineFromArgs(argc, argv));
-  form.SetFindDialog(new TfFind(&form));
   form.show();
   CloseAfterShowWhenAsked(form);
   app.exec();
