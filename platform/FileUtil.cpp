@@ -69,18 +69,10 @@ bool TAtomicFileWriter::Write(std::string_view bytes) {
     if (w <= 0) Abandon();
     else done += size_t(w);
   }
-  FWritten += done;
-  // Start writing large files to disk while the rest is produced, so the
-  // flush in Commit has little left to wait for.
-  constexpr uint64_t kWriteBehind = 8 << 20;
-  if (FFd >= 0 && FWritten - FSynced >= kWriteBehind) {
-    ::sync_file_range(FFd, off64_t(FSynced), off64_t(FWritten - FSynced), SYNC_FILE_RANGE_WRITE);
-    FSynced = FWritten;
-  }
   return FFd >= 0;
 }
 
-bool TAtomicFileWriter::Commit() {
+bool TAtomicFileWriter::Commit(bool flush) {
   if (FFd < 0) return false;
   // Keep the permissions of the file being replaced; a new file gets the
   // usual ones for the user's umask.
@@ -93,7 +85,7 @@ bool TAtomicFileWriter::Commit() {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  bool ok = ::fchmod(FFd, mode) == 0 && ::fsync(FFd) == 0;
+  bool ok = ::fchmod(FFd, mode) == 0 && (!flush || ::fsync(FFd) == 0);
   if (::close(FFd) != 0) ok = false;
   FFd = -1;
   if (ok) ok = ::rename(FTemp.c_str(), FPath.c_str()) == 0;

@@ -1,6 +1,5 @@
 #pragma once
 // Whole-file reading and crash-safe writing.
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,14 +28,15 @@ class TAtomicFileWriter {
   // a write failed).
   bool Ok() const { return FFd >= 0; }
   bool Write(std::string_view bytes);
-  // Flushes the file to disk and renames it over the target.
-  bool Commit();
+  // Renames the file over the target. With flush the data first goes to the
+  // disk, so the new file also survives a power loss; without, a crash of
+  // the program or a full disk still never leaves a half-written target.
+  bool Commit(bool flush = true);
 
  private:
   void Abandon();
   std::string FPath, FTemp;
   int FFd = -1;
-  uint64_t FWritten = 0, FSynced = 0;
 };
 
 }  // namespace orvel

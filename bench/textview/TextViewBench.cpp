@@ -129,6 +129,14 @@ int main(int argc, char** argv) {
   std::printf("open style at the last row: plain replay from the start %.1f ms, checkpoints %.4f ms\n", plain * 1e3,
               fast * 1e3);
 
+  // A page in Windows-font mode, drawn one character at a time with the font.
+  viewer.SetUseBitmapFont(false);
+  viewer.SetTopIndex(0);
+  for (int i = 0; i < 3; ++i) viewer.DrawScreen(false);
+  const double drawFont = Median(runs, [&] { viewer.DrawScreen(false); });
+  std::printf("draw of a page in Windows-font mode (%d rows): %.3f ms\n", viewer.GetPageRows(), drawFont * 1e3);
+  viewer.SetUseBitmapFont(true);
+
   // One-row scrolls down from the middle, and full redraws there.
   const int32_t middle = viewer.GetRowCount() / 2;
   viewer.SetTopIndex(middle);

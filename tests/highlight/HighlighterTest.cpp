@@ -127,6 +127,9 @@ TEST_F(HighlighterTest, MissingFilesGiveNumbersOnlyAndDefaultColours) {
   TOVSynHighlighter hl(folder.Path());
   hl.SetLang(u"Nothing");
   EXPECT_EQ(hl.GetStyles(ssComment), (TOVSynStyleColors{kBlack, kWhite}));
+  // Marks of a slot no longer in use (left from an earlier language).
+  EXPECT_EQ(hl.GetStyles(17 * 3 + 1), (TOVSynStyleColors{kBlack, kWhite}));
+  EXPECT_EQ(hl.GetStyleNameOf(17 * 3 + 8), u"");
 }
 
 TEST_F(HighlighterTest, AddLangFillsSlotsOnceAndNamesTheirStyles) {

@@ -143,6 +143,27 @@ TEST_F(Viewer, LineNumbersCountDisplayRows) {
   EXPECT_EQ(widths.back(), 0);
 }
 
+TEST_F(Viewer, SettersLayOutAgain) {
+  Load({std::u16string(40, u'\t'), u"x"});
+  v->SetWordWrap(true);
+  const int32_t room = v->viewport()->width() - v->GetGutterWidth();
+  EXPECT_EQ(v->GetRowCount(), (40 + room / 32 - 1) / (room / 32) + 1);  // tabs of 4 cells
+  v->SetTabWidth(1);
+  EXPECT_EQ(v->GetRowCount(), (40 + room / 8 - 1) / (room / 8) + 1);
+  const int32_t page = v->GetPageRows();
+  v->SetLineSpace(20);  // rows of 36 pixels
+  EXPECT_EQ(v->GetPageRows(), (v->viewport()->height() - 2 + 35) / 36);
+  EXPECT_LT(v->GetPageRows(), page);
+
+  v->SetUseBitmapFont(false);
+  QFont big = v->font();
+  big.setPixelSize(30);
+  v->setFont(big);
+  EXPECT_EQ(v->GetLineHeight(), QFontMetrics(big).height());
+  EXPECT_EQ(v->GetPageRows(), (v->viewport()->height() - 2 + 20 + QFontMetrics(big).height() - 1) /
+                                  (20 + QFontMetrics(big).height()));
+}
+
 TEST_F(Viewer, WindowsFontModeDrawsWithTheFont) {
   Load({u"Hello 한글", u"second"});
   v->SetUseBitmapFont(false);

@@ -6,7 +6,6 @@
 
 #include "platform/Errors.h"
 #include "platform/FileUtil.h"
-
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
@@ -144,11 +143,42 @@ char* PutUtf8(char* out, char32_t c) {
 }
 
 // The opening tag of every style ID's span, and the longest of them.
-struct TSpanTags {
-  std::vector<std::string> open;
-  std::string none = "<span class=\"\">";
-  size_t longest = 0;
-  const std::string& Of(int32_t id) const { return size_t(id) < open.size() ? open[size_t(id)] : none; }
+// Tags up to kFixed bytes are copied as one fixed-size block (the page
+// buffer always has that much room to spare), which is much cheaper than a
+// copy of variable length.
+class TSpanTags {
+ public:
+  static constexpr size_t kFixed = 64;
+
+  void Add(const std::string& tag) {
+    FOpen.push_back(Make(tag));
+    FLongest = std::max(FLongest, tag.size());
+  }
+  size_t Longest() const { return std::max(FLongest, FNone.text.size()); }
+  char* Put(char* out, int32_t id) const {
+    const TTag& t = size_t(id) < FOpen.size() ? FOpen[size_t(id)] : FNone;
+    if (t.text.size() > kFixed) return Put(out, t.text);
+    std::memcpy(out, t.block, kFixed);
+    return out + t.text.size();
+  }
+
+ private:
+  struct TTag {
+    std::string text;
+    char block[kFixed];
+  };
+  static TTag Make(const std::string& tag) {
+    TTag t{tag, {}};
+    std::memcpy(t.block, tag.data(), std::min(tag.size(), kFixed));
+    return t;
+  }
+  static char* Put(char* out, std::string_view s) {
+    std::memcpy(out, s.data(), s.size());
+    return out + s.size();
+  }
+  std::vector<TTag> FOpen;
+  TTag FNone = Make("<span class=\"\">");
+  size_t FLongest = 0;
 };
 
 constexpr std::string_view kCloseSpan = "</span>";
@@ -160,14 +190,20 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
   const int16_t* styles = lines.GetStyles(row);
   const int32_t len = int32_t(s.size());
   // At most one opening tag, twelve bytes of text and a closing tag per unit.
-  char* out = page.Room(size_t(len) * (tags.longest + kTwoSpaces.size() + kCloseSpan.size()) + 8);
+  char* out = page.Room(size_t(len) * (tags.Longest() + kTwoSpaces.size() + kCloseSpan.size()) + TSpanTags::kFixed + 8);
   for (int32_t p = 0; p < len; ++p) {
+    // Most characters carry no mark and need no escape.
+    for (char16_t c; p < len && styles[p] == 0 && (c = s[size_t(p)]) < 0x80 && c != u'<' && c != u'>' &&
+                     c != u'&' && c != u'\t' && !(c == u' ' && p + 1 < len && s[size_t(p) + 1] == u' ');
+         ++p)
+      *out++ = char(c);
+    if (p == len) break;
     const int32_t g = styles[p];
     if (g > 0) {
       stack.push_back(g);
-      out = Put(out, tags.Of(g));
+      out = tags.Put(out, g);
     } else if (g < 0 && (stack.empty() || stack.back() != -g)) {
-      out = Put(out, tags.Of(-g));
+      out = tags.Put(out, -g);
     }
     const char16_t c = s[size_t(p)];
     switch (c) {
@@ -209,11 +245,7 @@ void BuildPage(TPageBuffer& page, const TOVSynStringList& lines, const TOVSynHig
                const std::string& fileName) {
   const std::vector<std::u16string> classNames = BuildStyleClassNames(highlighter);
   TSpanTags tags;
-  for (size_t i = 0; i < classNames.size(); ++i) {
-    tags.open.push_back("<span class=\"" + ClassNameOf(classNames, int(i)) + "\">");
-    tags.longest = std::max(tags.longest, tags.open.back().size());
-  }
-  tags.longest = std::max(tags.longest, tags.none.size());
+  for (size_t i = 0; i < classNames.size(); ++i) tags.Add("<span class=\"" + ClassNameOf(classNames, int(i)) + "\">");
 
   page.AddLine("<html>");
   page.AddLine("<head>\r\n<title>" + EscapeHtml(FromUtf8(BaseName(fileName))) + "</title>\r\n");
@@ -282,7 +314,9 @@ bool ExportHtml(const std::string& outFile, const TOVSynStringList& lines, const
   TPageBuffer page(&file, &outFile);
   BuildPage(page, lines, highlighter, fileName);
   page.Flush(true);
-  if (!file.Commit()) ThrowWriteError(outFile);
+  // An exported page is made again from its document at will, so it is not
+  // forced to the disk: waiting for that would cost more than building it.
+  if (!file.Commit(false)) ThrowWriteError(outFile);
   return true;
 }
 

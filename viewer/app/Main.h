@@ -1,9 +1,234 @@
 #pragma once
-// The viewer's main window.
+// TMainForm: the viewer's main window. It hosts the text viewer and the hex
+// viewer (one visible at a time), the menus and the status bar, opens every
+// file through OpenFile, and keeps the settings object for the whole run.
+//
+// The operations live in one file per concern:
+//   Main.cpp          construction, FormShow, FormClose, FormDestroy
+//   MainSettings.cpp  ApplySettings and the settings read at start and
+//                     written at exit
+//   MainOpen.cpp      opening, closing, re-opening, the text/hex switch,
+//                     the caption and the status bar
+//   MainMenus.cpp     the menu tree, the view switches, the Syntax
+//                     Highlighting menu, the keys added to the viewers
+//   MainFind.cpp      Find, Find Next, Go to Line and Go to Address
+//   MainBookmarks.cpp bookmarks, their marks and panel, auto scroll
 #include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "viewer/app/Bookmarks.h"
+#include "viewer/app/FileOpening.h"
+#include "viewer/app/Search.h"
+#include "viewer/document/Ovstrings.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QPainter;
+class QSplitter;
+class QToolButton;
+class TfFind;
+class QMenu;
+class QTimer;
+class TOVHexViewer;
+
+namespace orvel {
+class TMemIniFile;
+class TOVSynTextViewer;
+}  // namespace orvel
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
+
  public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  // commandLine: the process's whole command line; FormShow opens the file
+  // it names (GetCommandLineFile).
+  explicit TMainForm(std::string commandLine = {}, QWidget* parent = nullptr);
+  // FormDestroy.
+  ~TMainForm() override;
+
+  // Start and end (Main.cpp). FormShow runs once, at the first showing;
+  // FormClose when the window closes, whatever closes it.
+  void FormShow();
+  void FormClose();
+
+  // Settings (MainSettings.cpp). reload: re-read the file first.
+  void ApplySettings(bool reload);
+  void LaunchChecker(bool atStartup);
+
+  // Opening (MainOpen.cpp).
+  // path by value: callers may pass FFileName, which the close empties.
+  void OpenFile(std::string path, orvel::TOVTextEncoding encoding);
+  void CloseCurrentFile();
+  void SetCurrentFile(const std::string& path);
+  void ShowHexView(bool show);
+  int32_t GetSavedTopIndex(const std::string& path) const;
+
+  // The language registry and its menu (MainMenus.cpp).
+  void LoadLangLinks();
+
+  // Handlers.
+  void ViewerTopIndexChanged();
+  void Open1Click();
+  void Close1Click();
+  void Refresh1Click();
+  void EncodingClick(QAction* item);
+  void HexView1Click();
+  void ViewerDropFiles(const std::vector<std::string>& paths);
+  void ViewerDblClick();
+  void Exit1Click();
+  void View1Click();
+  void WordWrap1Click();
+  void ShowLineNumber1Click();
+  void UseFont1Click();
+  void Edit1Click();
+  void SynLangClick(QAction* item);
+  void miSyntaxHighlightingClick();
+  void ViewerKeyDown(int key, Qt::KeyboardModifiers shift);
+  void HexViewerKeyDown(int key, Qt::KeyboardModifiers shift);
+
+  const std::string& GetFileName() const { return FFileName; }
+  orvel::TMemIniFile& GetIniFile() { return *FIniFile; }
+  const std::vector<std::u16string>& GetExtLangMap() const { return FExtLangMap; }
+  const orvel::TRecentFiles& GetRecentFiles() const { return FRecentFiles; }
+  const std::vector<std::string>& GetEditors() const { return FEditors; }
+
+  // Controls.
+  orvel::TOVSynTextViewer* Viewer = nullptr;
+  TOVHexViewer* HexViewer = nullptr;
+  QLabel* StatusPanel0 = nullptr;
+  QLabel* StatusPanel1 = nullptr;
+  QTimer* ScrollTimer = nullptr;  // auto scroll; its interval is [Option] AutoScroll
+
+  // Menus. The language items of miSyntaxHighlighting carry their language
+  // name as data; the encoding items their TOVTextEncoding number.
+  QMenu* miFile = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* Close1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Refresh1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* CopyAll1 = nullptr;
+  QAction* N3 = nullptr;
+  QMenu* View1 = nullptr;
+  QAction* WordWrap1 = nullptr;
+  QAction* ShowLineNumber1 = nullptr;
+  QAction* UseFont1 = nullptr;
+  QAction* N11 = nullptr;
+  QAction* N12 = nullptr;
+  QAction* HexView1 = nullptr;
+  QMenu* miEncoding = nullptr;
+  QActionGroup* EncodingGroup = nullptr;
+  QAction* miEncAscii = nullptr;
+  QAction* miEncUnicode = nullptr;
+  QAction* miEncUtf8 = nullptr;
+  QAction* N10 = nullptr;
+  QAction* N18 = nullptr;
+  QMenu* miSyntaxHighlighting = nullptr;
+  QActionGroup* SynLangGroup = nullptr;
+  QAction* None1 = nullptr;
+  QAction* N5 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Copy2 = nullptr;
+  QAction* CopyAll2 = nullptr;
+  QAction* N8 = nullptr;
+  QAction* Open2 = nullptr;
+  QAction* Close2 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenus();
+  void CreatePopupMenu();
+  void ReadWindowPlacement();
+  void ReadViewSwitches();
+  void ReadRecentFiles();
+  void ReadEditors();
+  void WriteExitSettings();
+  void WriteRecentFiles();
+  void ShowEncodingTick();
+  // The re-open of Refresh and of the Encoding menu, inside one update.
+  void ReopenCurrentFile(orvel::TOVTextEncoding encoding);
+
+  std::string FCommandLine;
+  bool FShown = false;
+
+  std::string FFileName;
+  std::unique_ptr<orvel::TMemIniFile> FIniFile;
+  std::vector<std::u16string> FExtLangMap;  // ".ext=Language"
+  orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
+  std::vector<std::string> FEditors;        // "display name=command"
+
+  // ---- Find, go to, bookmarks and auto scroll ---------------------------
+  // (MainFind.cpp, MainBookmarks.cpp; the find helper's block)
+ public:
+  void Find1Click();
+  void FindNext1Click();
+  bool SearchText(const std::u16string& text, const orvel::TFindOptions& options, int32_t x, int32_t y);
+  void GotoLine1Click();
+
+  void ToggleBookmark(int number, int32_t row);
+  void GotoBookmark(int number);
+  void ToggleBookmarkClick(QAction* item);
+  void GotoBookmarkClick(QAction* item);
+  void ToggleBookmarks1Click();
+  void GotoBookmarks1Click();
+  void ShowBookmarks1Click();
+  void sbCloseBookmarksClick() { ShowBookmarks1Click(); }
+  void lbBookmarksDblClick();
+  void ViewerDrawLine(QPainter& canvas, int32_t row, int32_t y, int32_t gutter);
+  void ScrollTimerTimer();
+  void AutoScroll2Click();
+  void IncreaseSpeed1Click();
+  void DecreaseSpeed1Click();
+
+  const orvel::TBookmarks& GetBookmarks() const { return FBookmarks; }
+  orvel::TPoint GetLastHit() const { return FLastHit; }
+
+  // Lives for the whole run, so that its text, options and history stay.
+  TfFind* fFind = nullptr;
+  QAction* GotoLine1 = nullptr;
+  QAction* N4 = nullptr;
+  QMenu* ToggleBookmarks1 = nullptr;
+  QMenu* GotoBookmarks1 = nullptr;
+  std::array<QAction*, orvel::kBookmarkCount> ToggleBookmarkItems{};  // Bookmark11, Bookmark01 .. 09
+  std::array<QAction*, orvel::kBookmarkCount> GotoBookmarkItems{};    // Bookmark011, Bookmark12 .. 91
+  QAction* ShowBookmarks1 = nullptr;
+  QAction* N7 = nullptr;
+  QAction* Find1 = nullptr;
+  QAction* FindNext1 = nullptr;
+  QMenu* AutoScroll1 = nullptr;
+  QAction* AutoScroll2 = nullptr;
+  QAction* IncreaseSpeed1 = nullptr;
+  QAction* DecreaseSpeed1 = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QWidget* pBookmarks = nullptr;
+  QWidget* Panel2 = nullptr;
+  QToolButton* sbCloseBookmarks = nullptr;
+  QListWidget* lbBookmarks = nullptr;
+
+ private:
+  // Called by the constructor once the viewers and the menus exist.
+  void CreateFindControls();
+  void CreateFindMenus();
+  void CreateBookmarkMenus();
+  void CreateBookmarkPanel();
+  void RebuildBookmarkList();
+
+  std::u16string FFindText;
+  orvel::TFindOptions FFindOptions;
+  orvel::TPoint FLastHit = orvel::kNoPoint;
+  orvel::TBookmarks FBookmarks;
+  int FBookmarkPanelHeight = 77;
+  // ---- end of the find helper's block -----------------------------------
 };

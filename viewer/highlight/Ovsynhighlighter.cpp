@@ -72,14 +72,20 @@ void TOVSynHighlighter::Refresh() {
   for (int32_t slot = 0; slot < GetLangCount(); ++slot) LoadSlot(slot);
 }
 
+// IDs of slots that are not in use (marks left from an earlier language)
+// read as black on white and unnamed groups rather than failing.
 TOVSynStyleColors TOVSynHighlighter::GetStyles(int16_t globalID) const {
-  return FStyles[SlotOfStyle(globalID)]->Get(LocalStyleOf(globalID));
+  const int slot = SlotOfStyle(globalID);
+  if (globalID < 0 || slot >= GetLangCount()) return TOVSynStyleColors{};
+  return FStyles[slot]->Get(LocalStyleOf(globalID));
 }
 
 std::u16string TOVSynHighlighter::GetStyleNameOf(int16_t globalID) const {
   const int local = LocalStyleOf(globalID);
+  if (globalID < 0) return {};
   if (local < ssItem0) return StyleKeyName(local);
-  return FSyntax[SlotOfStyle(globalID)]->GetItems(local - ssItem0).Name;
+  const int slot = SlotOfStyle(globalID);
+  return slot < GetLangCount() ? FSyntax[slot]->GetItems(local - ssItem0).Name : std::u16string();
 }
 
 bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
@@ -121,85 +127,97 @@ void TOVSynHighlighter::ParseText(const char16_t* lang, const char16_t* endText,
   const TOVSynLangSyntax& syn = *FSyntax[slot];
   const int32_t base = slot * kStylesPerLang;
   const std::u16string_view endT = endText ? std::u16string_view(endText) : std::u16string_view();
+  const char16_t endFirst = endT.empty() ? 0 : endT[0];
   const std::u16string_view bc1(syn.BlockComment1S), bc2(syn.BlockComment2S);
   const std::u16string_view lc1(syn.LineComment1), lc2(syn.LineComment2);
   const char16_t sc1 = syn.StringChar1, sc2 = syn.StringChar2;
+  const int32_t count = int32_t(FText.size());
 
-  while (!AtEnd(row, col)) {
+  // Each pass of the outer loop takes up the walk on the current row; a
+  // construct that may end on another row (block comment, string) sends the
+  // walk back to it.
+  while (row < count) {
     const std::u16string_view line = Line(row);
+    const char16_t* text = line.data();
     const int32_t len = int32_t(line.size());
-    if (col >= len) {
-      ++row;
-      col = 0;
-      continue;
-    }
-    const char16_t c = line[size_t(col)];
-    if (c == u' ' || c == u'\t') {
-      ++col;
-      continue;
-    }
-    if (!endT.empty() && c == endT[0] && StartsAt(line, col, endT)) {
-      col += int32_t(endT.size());
-      return;
-    }
-    if (!bc1.empty() && c == bc1[0] && StartsAt(line, col, bc1)) {
-      ParseBlockComment(slot, syn.BlockComment1E.c_str(), col, row);
-      ++col;
-      continue;
-    }
-    if (!bc2.empty() && c == bc2[0] && StartsAt(line, col, bc2)) {
-      ParseBlockComment(slot, syn.BlockComment2E.c_str(), col, row);
-      ++col;
-      continue;
-    }
-    if ((!lc1.empty() && c == lc1[0] && StartsAt(line, col, lc1)) ||
-        (!lc2.empty() && c == lc2[0] && StartsAt(line, col, lc2))) {
-      Mark(row, col, base + ssComment);
-      col = len - 1;
-      Mark(row, col, -(base + ssComment));
-      ++col;
-      continue;
-    }
-    if (sc1 && c == sc1) {
-      ParseString(slot, 1, col, row);
-      ++col;
-      continue;
-    }
-    if (sc2 && c == sc2) {
-      ParseString(slot, 2, col, row);
-      ++col;
-      continue;
-    }
-    if (!syn.IsDelimiter(c)) {
-      // A word: up to the next blank, delimiter or line end (a tab does not
-      // end it). One that begins with a digit is a number.
-      int32_t n = 1;
-      while (col + n < len && line[size_t(col + n)] != u' ' && !syn.IsDelimiter(line[size_t(col + n)])) ++n;
-      if (n <= kMaxTokenLength) {
-        int32_t id = IsDigit(c) ? int32_t(ssNumber) : syn.GetStyleIDOf(line.data() + col, size_t(n), 0);
-        if (id) {
-          Mark(row, col, base + id);
-          Mark(row, col + n - 1, -(base + id));
+    // Characters from col up to the next blank, delimiter or line end (a
+    // tab does not end a word).
+    auto runFrom = [&](int32_t from) {
+      int32_t i = from;
+      while (i < len && !syn.EndsWord(text[i])) ++i;
+      return i - col;
+    };
+    bool moved = false;  // a construct may have left this row
+    while (col < len && !moved) {
+      const char16_t c = text[col];
+      if (c == u' ' || c == u'\t') {
+        ++col;
+        continue;
+      }
+      if ((c == endFirst && endFirst) || syn.MayOpen(c)) {
+        if (c == endFirst && StartsAt(line, col, endT)) {
+          col += int32_t(endT.size());
+          return;
+        }
+        if (!bc1.empty() && c == bc1[0] && StartsAt(line, col, bc1)) {
+          ParseBlockComment(slot, syn.BlockComment1E.c_str(), col, row);
+          ++col;
+          moved = true;
+          continue;
+        }
+        if (!bc2.empty() && c == bc2[0] && StartsAt(line, col, bc2)) {
+          ParseBlockComment(slot, syn.BlockComment2E.c_str(), col, row);
+          ++col;
+          moved = true;
+          continue;
+        }
+        if ((!lc1.empty() && c == lc1[0] && StartsAt(line, col, lc1)) ||
+            (!lc2.empty() && c == lc2[0] && StartsAt(line, col, lc2))) {
+          Mark(row, col, base + ssComment);
+          Mark(row, len - 1, -(base + ssComment));
+          col = len;
+          continue;
+        }
+        if (c == sc1 || c == sc2) {
+          ParseString(slot, c == sc1 ? 1 : 2, col, row);
+          ++col;
+          moved = true;
+          continue;
         }
       }
-      col += n;
-      continue;
-    }
-    // A delimiter: it may open a keyword that runs on over the following
-    // word characters (#include, $name), or be a keyword by itself.
-    int32_t n = 1;
-    while (col + n < len && line[size_t(col + n)] != u' ' && !syn.IsDelimiter(line[size_t(col + n)])) ++n;
-    if (n > 1 && n <= kMaxTokenLength && syn.MayBeginKeyword(c)) {
-      if (int32_t id = syn.GetStyleIDOf(line.data() + col, size_t(n), 0)) {
-        Mark(row, col, base + id);
-        Mark(row, col + n - 1, -(base + id));
+      if (!syn.IsDelimiter(c)) {
+        // A word; one that begins with a digit is a number.
+        const int32_t n = runFrom(col + 1);
+        if (n <= kMaxTokenLength) {
+          const int32_t id = IsDigit(c) ? int32_t(ssNumber) : syn.GetStyleIDOf(text + col, size_t(n), 0);
+          if (id) {
+            Mark(row, col, base + id);
+            Mark(row, col + n - 1, -(base + id));
+          }
+        }
         col += n;
         continue;
       }
+      // A delimiter: it may open a keyword that runs on over the following
+      // word characters (#include, $name), or be a keyword by itself.
+      if (syn.MayBeginKeyword(c)) {
+        const int32_t n = runFrom(col + 1);
+        if (n > 1 && n <= kMaxTokenLength) {
+          if (int32_t id = syn.GetStyleIDOf(text + col, size_t(n), 0)) {
+            Mark(row, col, base + id);
+            Mark(row, col + n - 1, -(base + id));
+            col += n;
+            continue;
+          }
+        }
+        if (int32_t id = syn.GetStyleIDOf(text + col, 1, 0)) Mark(row, col, -(base + id));
+      }
+      ++col;
     }
-    if (syn.MayBeginKeyword(c))
-      if (int32_t id = syn.GetStyleIDOf(line.data() + col, 1, 0)) Mark(row, col, -(base + id));
-    ++col;
+    if (!moved) {
+      ++row;
+      col = 0;
+    }
   }
 }
 
@@ -246,7 +264,7 @@ void TOVSynHighlighter::ParseString(int32_t slot, int kind, int32_t& col, int32_
     }
     if (inner) {
       int32_t n = 0;
-      while (col + n < len && line[size_t(col + n)] != u' ' && !syn.IsDelimiter(line[size_t(col + n)])) ++n;
+      while (col + n < len && !syn.EndsWord(line[size_t(col + n)])) ++n;
       if (n > 0) {
         if (n <= kMaxTokenLength) {
           if (int32_t id = syn.GetStyleIDOf(line.data() + col, size_t(n), kind)) {

@@ -44,7 +44,8 @@ class TOVSynHighlighter {
   // syntax folder); true otherwise, also for an empty list.
   bool Execute(TOVSynStringList* lines);
 
-  // Colours of a global style ID; the ID's slot must be in use.
+  // Colours of a global style ID (black on white when its slot is not in
+  // use).
   TOVSynStyleColors GetStyles(int16_t globalID) const;
   // "Normal" ... "HTMLValue" for local IDs 0-6, the keyword group's name
   // (possibly empty) for 7-16.

@@ -12,6 +12,17 @@ bool StartsAtIgnoringCase(std::u16string_view line, int32_t col, std::u16string_
   return line.size() - size_t(col) >= text.size() && EqualsIgnoreCase(line.substr(size_t(col), text.size()), text);
 }
 
+// The same for a lower-case ASCII text such as "<script".
+bool StartsAtIgnoringAsciiCase(std::u16string_view line, int32_t col, std::u16string_view lower) {
+  if (line.size() - size_t(col) < lower.size()) return false;
+  for (size_t i = 0; i < lower.size(); ++i) {
+    char16_t c = line[size_t(col) + i];
+    if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
 // Characters from col up to the first character that stop() accepts or the
 // line's end, counting at most limit + 1 so that over-long runs cost no more
 // than a short one.
@@ -36,6 +47,12 @@ void TOVSynHighlighter::ParseHTML(const char16_t* lang, const char16_t*, int32_t
   const int32_t entityID = hbase + ssItem0 + 2;
   const std::u16string_view braceS = hs != 0 ? std::u16string_view(FSyntax[0]->LangBraceS) : std::u16string_view();
   const std::u16string braceE = FSyntax[0]->LangBraceE;
+  const char16_t braceFirst = braceS.empty() ? 0 : FoldChar(braceS[0]);
+  auto mayBegin = [braceFirst](char16_t ch) {
+    if (ch == u'<' || ch == u'>' || ch == u'&') return true;
+    if (!braceFirst) return false;
+    return (ch < 0x80 ? (ch >= u'A' && ch <= u'Z' ? char16_t(ch + 32) : ch) : FoldChar(ch)) == braceFirst;
+  };
   bool valuePending = false;
 
   // An embedded block walked by ParseText; the walk always moves on, even
@@ -54,22 +71,22 @@ void TOVSynHighlighter::ParseHTML(const char16_t* lang, const char16_t*, int32_t
       col = 0;
       continue;
     }
+    // Text between tags: nothing to do up to the next character that may
+    // begin something.
+    while (col < len && !mayBegin(line[size_t(col)])) ++col;
+    if (col == len) continue;
     const char16_t c = line[size_t(col)];
-    if (c == u' ' || c == u'\t') {
-      ++col;
-      continue;
-    }
-    if (!braceS.empty() && StartsAtIgnoringCase(line, col, braceS)) {
+    if (braceFirst && StartsAtIgnoringCase(line, col, braceS)) {
       embedded(lang, braceE.c_str());
       continue;
     }
     if (c == u'<') {
-      if (StartsAtIgnoringCase(line, col, u"<script")) {
+      if (StartsAtIgnoringAsciiCase(line, col, u"<script")) {
         AddLang(u"JS");
         embedded(u"JS", u"</script>");
         continue;
       }
-      if (StartsAtIgnoringCase(line, col, u"<style")) {
+      if (StartsAtIgnoringAsciiCase(line, col, u"<style")) {
         AddLang(u"CSS");
         embedded(u"CSS", u"</style>");
         continue;

@@ -52,7 +52,8 @@ void TOVSynLangSyntax::Init() {
   LangBraceS.clear();
   LangBraceE.clear();
   for (TOVSynKeywordGroup& g : FGroups) g = TOVSynKeywordGroup{};
-  FDelimiterSet.reset();
+  std::fill(std::begin(FClass), std::end(FClass), uint8_t(0));
+  FClass[u' '] = kBlank;
   BuildIndex();
 }
 
@@ -99,7 +100,11 @@ void TOVSynLangSyntax::ReadSettings(const std::vector<std::u16string>& lines) {
   LangBraceS = text(u"LangBraceS", kMaxLangBraceText);
   LangBraceE = text(u"LangBraceE", kMaxLangBraceText);
   std::sort(Delimiters.begin(), Delimiters.end());
-  for (char16_t c : Delimiters) FDelimiterSet.set(c);
+  for (char16_t c : Delimiters) FClass[c] |= kDelimiter;
+  for (const std::u16string* s : {&BlockComment1S, &BlockComment2S, &LineComment1, &LineComment2})
+    if (!s->empty()) FClass[(*s)[0]] |= kOpener;
+  if (StringChar1) FClass[StringChar1] |= kOpener;
+  if (StringChar2) FClass[StringChar2] |= kOpener;
 }
 
 void TOVSynLangSyntax::ReadGroups(const std::vector<std::u16string>& lines) {

@@ -60,7 +60,9 @@ class TOVSynLangSyntax {
 
   // Group 0-9; throws ERangeError for any other index.
   const TOVSynKeywordGroup& GetItems(int index) const;
-  bool IsDelimiter(char16_t ch) const { return FDelimiterSet[ch]; }
+  bool IsDelimiter(char16_t ch) const { return FClass[ch] & kDelimiter; }
+  // A blank or a delimiter: what ends a word.
+  bool EndsWord(char16_t ch) const { return FClass[ch] & (kDelimiter | kBlank); }
 
   // Context 0: ordinary text, 1 / 2: inside a string of kind 1 / 2.
   // Returns the local style ID (7-16) of the word's keyword group, or 0.
@@ -74,6 +76,8 @@ class TOVSynLangSyntax {
   // False when no keyword of any group can begin with ch, so a token that
   // begins with it needs no look-up.
   bool MayBeginKeyword(char16_t ch) const { return FAnyFirst || FFirstChars[ch]; }
+  // False when ch begins no comment and no string.
+  bool MayOpen(char16_t ch) const { return FClass[ch] & kOpener; }
 
  private:
   void ReadSettings(const std::vector<std::u16string>& lines);
@@ -81,7 +85,9 @@ class TOVSynLangSyntax {
   void BuildIndex();
 
   TOVSynKeywordGroup FGroups[kKeywordGroups];
-  std::bitset<65536> FDelimiterSet;
+  // What each character can be, for the walks: one load per character.
+  enum : uint8_t { kDelimiter = 1, kBlank = 2, kOpener = 4 };
+  uint8_t FClass[65536];
   // The look-up structure derived from the groups when a file is loaded.
   TKeywordIndex FIndex;
   uint32_t FStartWithGroups = 0;       // bit g: group g is a StartWith group

@@ -1,0 +1,90 @@
+// The command-line exporter, run as users run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/TempDir.h"
+
+namespace orvel::test {
+namespace {
+
+// The exporter in the program folder, beside the test programs' folder.
+std::string Exporter() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "orvelexport")
+      .string();
+}
+
+struct Result {
+  int status;
+  std::string errors;
+};
+
+Result RunExporter(const TempDir& dir, const std::string& args) {
+  const std::string err = dir.File("stderr.txt");
+  const int raw = std::system((Exporter() + " " + args + " 2>" + err).c_str());
+  std::ifstream in(err);
+  std::stringstream text;
+  text << in.rdbuf();
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+}
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(OrvelExportTest, ExportsWithTheLanguageOfTheExtension) {
+  TempDir dir;
+  const std::string src = dir.Write("a&b.cpp", "int main() { return 0; } // done\n");
+  const Result r = RunExporter(dir, "'" + src + "' " + dir.File("out.html"));
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const std::string page = Read(dir.File("out.html"));
+  EXPECT_TRUE(page.starts_with("<html>\r\n<head>\r\n<title>a&amp;b.cpp</title>"));
+  EXPECT_NE(page.find("<span class=\"C++Keywords\">return</span>"), std::string::npos);
+  EXPECT_NE(page.find("<span class=\"C++Comment\">// done</span><br>\r\n"), std::string::npos);
+}
+
+TEST(OrvelExportTest, OptionsPickLanguageAndEncoding) {
+  TempDir dir;
+  // UTF-16LE without a mark: only a forced encoding reads it as text.
+  const std::string src = dir.Write("notes.txt", std::string("i\0f\0 \0x\0", 8));
+  EXPECT_EQ(RunExporter(dir, src + " " + dir.File("o.html")).status, 3) << "no language for .txt";
+  ASSERT_EQ(RunExporter(dir, "--lang Python --encoding unicode " + src + " " + dir.File("o.html")).status, 0);
+  EXPECT_NE(Read(dir.File("o.html")).find("<span class=\"PythonKeywords\">if</span> x<br>"), std::string::npos);
+}
+
+TEST(OrvelExportTest, FailuresSayWhatAndExitNonZero) {
+  TempDir dir;
+  const std::string src = dir.Write("a.c", "int x;\n");
+  const std::string empty = dir.Write("e.c", "");
+  struct {
+    std::string args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"", 1, "usage"},
+      {src + " " + dir.File("o.html") + " --encoding latin9", 1, "unknown encoding"},
+      {"--bogus " + src + " o.html", 1, "unknown option"},
+      {dir.File("missing.c") + " " + dir.File("o.html"), 2, "missing.c"},
+      {dir.Path() + " " + dir.File("o.html"), 2, "folder"},
+      {empty + " " + dir.File("o.html"), 2, "empty"},
+      {"--lang NoSuchLanguage " + src + " " + dir.File("o.html"), 3, "NoSuchLanguage"},
+      {src + " " + dir.File("no/such/folder/o.html"), 4, "o.html"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunExporter(dir, c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.errors;
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << c.args << ": " << r.errors;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("o.html")));
+}
+
+}  // namespace
+}  // namespace orvel::test
