@@ -222,6 +222,7 @@ class TMainForm : public QMainWindow {
   void CreateFindControls();
   void CreateFindMenus();
   void CreateBookmarkMenus();
+  void CreateAutoScrollMenu();
   void CreateBookmarkPanel();
   void RebuildBookmarkList();
 
