@@ -114,5 +114,29 @@ TEST_F(HtmlModeTest, WithoutAnHtmlDefinitionOnlyCommentsAndAngles) {
             "<[-24]p class=\"x\">[-24]&amp; [+19]<!-- c -->[-19]");
 }
 
+// Random pages built from the pieces that start and end constructs: every
+// walk finishes (a stall would hang the test) and leaves marks only on
+// characters of the document.
+TEST_F(HtmlModeTest, RandomPagesAlwaysFinish) {
+  folder.Add("CSS.syn", kJs);
+  const char* pieces[] = {"<script>", "</script>", "<style ", "</style>", "<?php", "?>", "<!--", "-->", "<p",
+                          "</p>",     "<a ",       "=",       "\"",       "'",       "&amp;", "&", ">",    " ",
+                          "\\",      "\n",        "var",     "1",        "/*",      "//"};
+  const std::string longRun(600, 'x');
+  uint32_t seed = 1;
+  for (int doc = 0; doc < 300; ++doc) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) {
+      seed = seed * 1103515245 + 12345;
+      const size_t k = (seed >> 16) % (std::size(pieces) + 1);
+      text += k == std::size(pieces) ? longRun : std::string(pieces[k]);
+    }
+    for (const char16_t* lang : {u"HTML", u"PHP"}) {
+      const std::string marks = Highlight(folder.Path(), lang, text);
+      EXPECT_GE(marks.size(), text.size()) << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvel::test

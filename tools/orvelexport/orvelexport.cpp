@@ -29,7 +29,8 @@ namespace {
 const char kUsage[] =
     "usage: orvelexport FILE OUT.html [--lang NAME] [--encoding ascii|unicode|utf-8] [--timings]\n"
     "Writes FILE as an HTML page with its syntax highlighting.\n"
-    "The language comes from FILE's extension (langlink.ini) unless --lang names one.\n";
+    "The language comes from FILE's extension (langlink.ini) unless --lang names one.\n"
+    "Exit status: 0 written, 1 usage, 2 input unreadable or empty, 3 no language, 4 output not written.\n";
 
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "orvelexport: %s\n", message.c_str());

@@ -6,7 +6,6 @@
 
 #include "platform/Errors.h"
 #include "platform/FileUtil.h"
-
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"

@@ -1,0 +1,23 @@
+#pragma once
+// The highlighter run over a document, with the check that every mark it
+// writes names a style of a slot in use.
+#include <cstdlib>
+
+#include "fuzz/FuzzSupport.h"
+#include "viewer/document/Ovstrings.h"
+#include "viewer/highlight/Ovsynhighlighter.h"
+
+namespace orvel::fuzz {
+
+inline void HighlightAndCheck(TOVSynHighlighter& highlighter, std::string_view text) {
+  TOVSynStringList lines;
+  lines.SetUtf8TextStr(text.data(), int64_t(text.size()));
+  ORVEL_FUZZ_CHECK(highlighter.Execute(&lines));
+  const int limit = highlighter.GetLangCount() * kStylesPerLang;
+  for (int32_t row = 0; row < lines.GetCount(); ++row) {
+    const int16_t* ids = lines.GetStyles(row);
+    for (int32_t col = 0; col < lines.GetLength(row); ++col) ORVEL_FUZZ_CHECK(std::abs(ids[col]) < limit);
+  }
+}
+
+}  // namespace orvel::fuzz
