@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -242,6 +243,24 @@ TEST(MainFormOpen, HexViewSwitchLoadsTheTextOnceAndKeepsTheHexRow) {
   // Refresh re-reads the hex view's file as well.
   form->Refresh1->trigger();
   EXPECT_EQ(form->HexViewer->GetFileName(), path);
+}
+
+TEST(MainFormOpen, OpenDialogOpensTheChosenFileAndCancelChangesNothing) {
+  MainFormFolder folder;
+  const std::string path = folder.Dir.Write("chosen.txt", "x\n");
+  auto form = folder.Show();
+  for (bool accept : {false, true}) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+      dialog->selectFile(QString::fromStdString(path));
+      QDialog* box = dialog;  // accept() is public on QDialog
+      accept ? box->accept() : box->reject();
+    });
+    form->ViewerDblClick();  // a double click on a viewer is Open
+    EXPECT_EQ(form->GetFileName(), accept ? path : "") << accept;
+  }
 }
 
 TEST(MainFormOpen, DroppedFilesOpenTheFirst) {
