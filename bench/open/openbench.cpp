@@ -9,38 +9,23 @@
 // belongs to that file alone. The window uses the default settings: no word
 // wrap, bitmap fonts, no highlighting (".txt" and ".log" have no language).
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <fcntl.h>
 
 #include <QApplication>
 #include <QEvent>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/common/BenchProcess.h"
 #include "platform/ProgramFolder.h"
 #include "viewer/app/Main.h"
 #include "viewer/textview/Ovsyntextviewer.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 const char* const kInputs[] = {"ko-utf8-100m.txt", "ko-cp949-100m.txt", "ko-utf16le-100m.txt", "ascii-100m.log"};
-
-long StatusKiB(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(field);
-  while (std::getline(in, line))
-    if (line.compare(0, n, field) == 0 && line[n] == ':') return std::atol(line.c_str() + n + 1);
-  return -1;
-}
 
 // Notes when the viewer's window area has been painted.
 struct PaintWatch : QObject {
@@ -71,60 +56,32 @@ std::string MakeProgramFolder() {
 }
 
 Result OpenInChild(const std::string& folder, const std::string& path) {
-  int fds[2];
-  if (pipe(fds) != 0) std::exit(1);
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
+  return bench::RunInChild([&] {
     orvel::SetProgramFolder(folder);
     int argc = 1;
     char name[] = "openbench";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     Result r;
-    {
-      TMainForm form;
-      form.resize(1000, 700);
-      form.show();
-      QApplication::processEvents();
-      PaintWatch watch;
-      form.Viewer->viewport()->installEventFilter(&watch);
-      const auto t0 = Clock::now();
-      form.OpenFile(path, orvel::teAuto);
-      while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 10);
-      r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-      r.peakKiB = StatusKiB("VmHWM");
-      r.rows = form.Viewer->GetRowCount();
-      r.encoding = form.Viewer->GetLines().GetEncoding();
-      form.Viewer->viewport()->removeEventFilter(&watch);
-    }
-    ssize_t w = write(fds[1], &r, sizeof r);
-    _exit(w == sizeof r ? 0 : 1);
-  }
-  close(fds[1]);
-  Result r;
-  if (read(fds[0], &r, sizeof r) != sizeof r) r.seconds = -1;
-  close(fds[0]);
-  waitpid(pid, nullptr, 0);
-  return r;
+    TMainForm form;
+    form.resize(1000, 700);
+    form.show();
+    QApplication::processEvents();
+    PaintWatch watch;
+    form.Viewer->viewport()->installEventFilter(&watch);
+    const auto t0 = bench::Clock::now();
+    form.OpenFile(path, orvel::teAuto);
+    while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    r.seconds = bench::SecondsSince(t0);
+    r.peakKiB = bench::StatusKiB("VmHWM");
+    r.rows = form.Viewer->GetRowCount();
+    r.encoding = form.Viewer->GetLines().GetEncoding();
+    form.Viewer->viewport()->removeEventFilter(&watch);
+    return r;
+  }).value_or(Result{});
 }
 
-double TimeVim(const std::string& path) {
-  const auto t0 = Clock::now();
-  pid_t pid = fork();
-  if (pid == 0) {
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    execlp("vim", "vim", "-R", "-u", "NONE", "-es", "+q", path.c_str(), (char*)nullptr);
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+double TimeVim(const std::string& path) { return bench::TimeProgram({"vim", "-R", "-u", "NONE", "-es", "+q", path}); }
 
 }  // namespace
 
