@@ -46,15 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TOVStringList loaded;
   loaded.LoadFromFile(path, teAuto);
   ORVEL_FUZZ_CHECK(fuzz::LinesAreClean(loaded));
-  auto bytes = fuzz::ExactCopy(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  TOVStringList decoded;
-  const auto* p = bytes.get();
-  if (loaded.GetEncoding() == teUnicode)
-    decoded.SetUnicodeTextStr(reinterpret_cast<const char16_t*>(p), int64_t(text.size()));
-  else if (loaded.GetEncoding() == teUtf8)
-    decoded.SetUtf8TextStr(reinterpret_cast<const char*>(p), int64_t(text.size()));
-  else
-    decoded.SetTextStr(reinterpret_cast<const char*>(p), int64_t(text.size()));
-  ORVEL_FUZZ_CHECK(fuzz::ListLines(loaded) == fuzz::ListLines(decoded));
+  ORVEL_FUZZ_CHECK(fuzz::ListLines(loaded) ==
+                   fuzz::Decoded(loaded.GetEncoding(), reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   return 0;
 }

@@ -93,8 +93,13 @@ for t in "${targets[@]}"; do
   corpus=$root/build-fuzz/corpus/$t findings=$root/build-fuzz/findings/$t
   mkdir -p "$corpus" "$findings"
   log=$findings/last.log
+  options=()
+  case $t in
+    highlight_*) options+=(-dict=fuzz/highlight.dict -max_len=16384) ;;
+    syntax_file) options+=(-dict=fuzz/highlight.dict) ;;
+  esac
   set +e
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${options[@]}" \
     -artifact_prefix="$findings/" "$corpus" "$root/build-fuzz/seeds/$t" >"$log" 2>&1
   rc=$?
   set -e
