@@ -1,7 +1,9 @@
 #include "platform/CodePage.h"
 
 #include <memory>
+#include <vector>
 #include <unicode/ucnv.h>
+#include <unicode/uset.h>
 
 namespace orvel {
 namespace {
@@ -27,16 +29,101 @@ int32_t ToUnits(UConverter* cnv, const char* src, int32_t n, UChar* out, int32_t
   return U_SUCCESS(err) ? len : 0;
 }
 
+// The unit of every two-byte sequence, in one conversion: each lead byte with
+// each trail byte, followed by a line feed that no sequence can swallow, so
+// every triple converts on its own. ICU's offsets tell which byte each unit
+// came from: a unit from the trail byte means the pair was not one character
+// (the lead became a substitute and the trail was read again).
+void BuildPairs(UConverter* cnv, AnsiTables& t) {
+  std::vector<char> bytes;
+  std::vector<uint16_t> pairOf;  // triple index -> lead << 8 | trail
+  for (int lead = 0x80; lead < 256; ++lead) {
+    if (!t.isLead[lead]) continue;
+    for (int trail = 1; trail < 256; ++trail) {
+      bytes.insert(bytes.end(), {char(lead), char(trail), '\n'});
+      pairOf.push_back(uint16_t(lead << 8 | trail));
+    }
+  }
+  if (bytes.empty()) return;
+  std::vector<UChar> units(bytes.size() * 2);
+  std::vector<int32_t> offsets(units.size());
+  UChar* target = units.data();
+  const char* source = bytes.data();
+  UErrorCode err = U_ZERO_ERROR;
+  ucnv_resetToUnicode(cnv);
+  ucnv_toUnicode(cnv, &target, units.data() + units.size(), &source, bytes.data() + bytes.size(),
+                 offsets.data(), true, &err);
+  if (U_FAILURE(err)) return;
+  const size_t n = size_t(target - units.data());
+  std::vector<uint8_t> fromLead(pairOf.size()), fromTrail(pairOf.size());
+  std::vector<char16_t> unit(pairOf.size());
+  for (size_t i = 0; i < n; ++i) {
+    const size_t triple = size_t(offsets[i]) / 3;
+    switch (offsets[i] % 3) {
+      case 0: ++fromLead[triple]; unit[triple] = char16_t(units[i]); break;
+      case 1: ++fromTrail[triple]; break;
+      default: break;
+    }
+  }
+  for (size_t k = 0; k < pairOf.size(); ++k)
+    if (fromLead[k] == 1 && fromTrail[k] == 0) t.pair[pairOf[k]] = unit[k];
+}
+
+// The code of every BMP unit the code page can represent (best-fit
+// fallbacks included, as on the system the program was made for), in one
+// conversion of just those units; all others keep '?'.
+void BuildCodes(UConverter* cnv, AnsiTables& t) {
+  for (uint32_t u = 0; u < 0x10000; ++u) {
+    t.byteCount[u] = 1;
+    t.code[u] = '?';
+  }
+  UErrorCode err = U_ZERO_ERROR;
+  USet* mappable = uset_openEmpty();
+  ucnv_getUnicodeSet(cnv, mappable, UCNV_ROUNDTRIP_AND_FALLBACK_SET, &err);
+  std::vector<UChar> units;
+  for (int32_t i = 0, n = uset_getItemCount(mappable); U_SUCCESS(err) && i < n; ++i) {
+    UChar32 first, last;
+    if (uset_getItem(mappable, i, &first, &last, nullptr, 0, &err) != 0) continue;  // a string
+    for (UChar32 u = first; u <= last && u < 0x10000; ++u)
+      if (u < 0xD800 || u > 0xDFFF) units.push_back(UChar(u));
+  }
+  uset_close(mappable);
+  if (U_FAILURE(err) || units.empty()) return;
+
+  std::vector<char> bytes(units.size() * 4);
+  std::vector<int32_t> offsets(bytes.size());
+  char* target = bytes.data();
+  const UChar* source = units.data();
+  ucnv_setFallback(cnv, true);
+  ucnv_resetFromUnicode(cnv);
+  ucnv_setFromUCallBack(cnv, UCNV_FROM_U_CALLBACK_SKIP, nullptr, nullptr, nullptr, &err);
+  ucnv_fromUnicode(cnv, &target, bytes.data() + bytes.size(), &source, units.data() + units.size(),
+                   offsets.data(), true, &err);
+  if (U_FAILURE(err)) return;
+  const size_t n = size_t(target - bytes.data());
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    while (j < n && offsets[j] == offsets[i]) ++j;
+    const size_t len = j - i;
+    if (len <= 2) {
+      const char16_t u = char16_t(units[size_t(offsets[i])]);
+      t.byteCount[u] = uint8_t(len);
+      t.code[u] = len == 1 ? uint8_t(bytes[i]) : uint16_t(uint8_t(bytes[i]) << 8 | uint8_t(bytes[i + 1]));
+    }
+    i = j;
+  }
+}
+
 std::unique_ptr<AnsiTables> BuildTables(UConverter* cnv, int codePage) {
   auto t = std::make_unique<AnsiTables>();
   t->codePage = codePage;
-  UChar buf[8];
 
   UErrorCode err = U_ZERO_ERROR;
   char starters[256] = {};
   ucnv_getStarters(cnv, reinterpret_cast<UBool*>(starters), &err);
   const bool mbcs = U_SUCCESS(err) && ucnv_getMaxCharSize(cnv) == 2;
 
+  UChar buf[8];
   for (int b = 0; b < 256; ++b) {
     t->isLead[b] = mbcs && b >= 0x80 && starters[b];
     char c = char(b);
@@ -44,39 +131,8 @@ std::unique_ptr<AnsiTables> BuildTables(UConverter* cnv, int codePage) {
     t->single[b] = len >= 1 ? char16_t(buf[0]) : u'\uFFFD';
     if (b == 0) t->single[b] = 0;
   }
-  if (mbcs) {
-    for (int lead = 0x80; lead < 256; ++lead) {
-      if (!t->isLead[lead]) continue;
-      for (int trail = 1; trail < 256; ++trail) {
-        char two[2] = {char(lead), char(trail)};
-        int32_t len = ToUnits(cnv, two, 2, buf, 8);
-        // One unit: the pair is one character (or ICU's substitute for an
-        // unassigned but well-formed pair). Otherwise the trail byte was
-        // not a trail byte and is read on its own again.
-        if (len == 1) t->pair[lead << 8 | trail] = char16_t(buf[0]);
-      }
-    }
-  }
-
-  ucnv_setFallback(cnv, true);
-  for (uint32_t u = 0; u < 0x10000; ++u) {
-    t->byteCount[u] = 1;
-    t->code[u] = '?';
-    if (u >= 0xD800 && u <= 0xDFFF) continue;
-    if (u < 0x80 && t->single[u] == u) {
-      t->code[u] = uint16_t(u);
-      continue;
-    }
-    UChar in = UChar(u);
-    char out[8];
-    UErrorCode e = U_ZERO_ERROR;
-    ucnv_resetFromUnicode(cnv);
-    ucnv_setFromUCallBack(cnv, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &e);
-    int32_t len = ucnv_fromUChars(cnv, out, sizeof out, &in, 1, &e);
-    if (U_FAILURE(e) || len < 1 || len > 2) continue;
-    t->byteCount[u] = uint8_t(len);
-    t->code[u] = len == 1 ? uint8_t(out[0]) : uint16_t(uint8_t(out[0]) << 8 | uint8_t(out[1]));
-  }
+  if (mbcs) BuildPairs(cnv, *t);
+  BuildCodes(cnv, *t);
   return t;
 }
 

@@ -7,23 +7,18 @@
 //
 // Printed per file and search: the best time over REPEATS, GB/s of UTF-16
 // scanned, grep's best time and GB/s of file bytes, and our speed / grep's.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/common/BenchProcess.h"
 #include "platform/Utf.h"
 #include "viewer/app/Search.h"
 #include "viewer/document/Ovstrings.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Search {
   const char* label;
@@ -47,32 +42,6 @@ const Input kInputs[] = {
       {"ignore case", "Request Failed", "", "-ciF"},
       {"whole words, backward", "request failed", "cwb", "-cwF"}}},
 };
-
-double Seconds(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
-
-// Runs grep with flags on path; returns the seconds taken and its output.
-double TimeGrep(const char* flags, const std::string& text, const std::string& path, std::string& out) {
-  int fds[2];
-  if (pipe(fds) != 0) std::exit(1);
-  const auto t0 = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], 1);
-    close(fds[0]);
-    execlp("grep", "grep", flags, "--", text.c_str(), path.c_str(), (char*)nullptr);
-    _exit(127);
-  }
-  close(fds[1]);
-  char buf[256];
-  out.clear();
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const double s = Seconds(t0);
-  while (!out.empty() && out.back() == '\n') out.pop_back();
-  return s;
-}
 
 }  // namespace
 
@@ -111,14 +80,15 @@ int main(int argc, char** argv) {
       double best = 1e9;
       orvel::TPoint hit;
       for (int r = 0; r < repeats; ++r) {
-        const auto t0 = Clock::now();
+        const auto t0 = bench::Clock::now();
         const orvel::TSearchPattern pattern(text, o.MatchCase, o.WholeWords);
         hit = orvel::FindInLines(lines, pattern, o.Backward, start, o.Backward ? 0 : last);
-        best = std::min(best, Seconds(t0));
+        best = std::min(best, bench::SecondsSince(t0));
       }
-      double grepBest = 1e9;
       std::string grepOut;
-      for (int r = 0; r < repeats; ++r) grepBest = std::min(grepBest, TimeGrep(s.grepFlags, s.text, path, grepOut));
+      const double grepBest = bench::BestOf(repeats, [&] {
+        return bench::TimeProgram({"grep", s.grepFlags, "--", s.text, path}, &grepOut, true);
+      });
       if (hit != orvel::kNoPoint || grepOut != "0")
         std::fprintf(stderr, "warning: \"%s\" occurs in %s (ours %d:%d, grep %s)\n", s.text, in.file, hit.Y,
                      hit.X, grepOut.c_str());

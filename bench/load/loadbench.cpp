@@ -9,24 +9,16 @@
 // style ID has been written once (as a highlighter would), both also as a
 // multiple of the file size, iconv's best time, and our speed / iconv's.
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <fcntl.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <string>
-#include <vector>
 
+#include "bench/common/BenchProcess.h"
 #include "platform/CodePage.h"
 #include "viewer/document/Ovstrings.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Input {
   const char* file;
@@ -40,16 +32,6 @@ const Input kInputs[] = {
     {"ascii-100m.log", "UTF-8"},
 };
 
-// A field of /proc/self/status in KiB.
-long StatusKiB(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(field);
-  while (std::getline(in, line))
-    if (line.compare(0, n, field) == 0 && line[n] == ':') return std::atol(line.c_str() + n + 1);
-  return -1;
-}
-
 struct Ours {
   double seconds = 0;
   long baseKiB = 0, loadedKiB = 0, styledKiB = 0;
@@ -58,60 +40,35 @@ struct Ours {
 };
 
 Ours LoadInChild(const std::string& path, int repeats) {
-  int fds[2];
-  if (pipe(fds) != 0) std::exit(1);
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
+  std::optional<Ours> r = bench::RunInChild([&] {
     orvel::Ansi();  // the code page tables are built once, outside the timing
     Ours r;
-    r.baseKiB = StatusKiB("VmRSS");
-    r.seconds = 1e9;
-    {
-      orvel::TOVSynStringList list;
-      for (int i = 0; i < repeats; ++i) {
-        auto t0 = Clock::now();
-        list.LoadFromFile(path, orvel::teAuto);
-        r.seconds = std::min(r.seconds, std::chrono::duration<double>(Clock::now() - t0).count());
-      }
-      r.loadedKiB = StatusKiB("VmHWM");
-      r.lines = list.GetCount();
-      r.encoding = list.GetEncoding();
-      for (int32_t row = 0; row < list.GetCount(); ++row) {
-        int16_t* ids = list.GetStylesForWrite(row);
-        for (int32_t c = 0; c < list.GetLength(row); ++c) ids[c] = 1;
-      }
-      r.styledKiB = StatusKiB("VmHWM");
+    r.baseKiB = bench::StatusKiB("VmRSS");
+    orvel::TOVSynStringList list;
+    r.seconds = bench::BestOf(repeats, [&] {
+      const auto t0 = bench::Clock::now();
+      list.LoadFromFile(path, orvel::teAuto);
+      return bench::SecondsSince(t0);
+    });
+    r.loadedKiB = bench::StatusKiB("VmHWM");
+    r.lines = list.GetCount();
+    r.encoding = list.GetEncoding();
+    for (int32_t row = 0; row < list.GetCount(); ++row) {
+      int16_t* ids = list.GetStylesForWrite(row);
+      for (int32_t c = 0; c < list.GetLength(row); ++c) ids[c] = 1;
     }
-    ssize_t w = write(fds[1], &r, sizeof r);
-    _exit(w == sizeof r ? 0 : 1);
-  }
-  close(fds[1]);
-  Ours r;
-  if (read(fds[0], &r, sizeof r) != sizeof r) r.seconds = -1;
-  close(fds[0]);
-  waitpid(pid, nullptr, 0);
-  return r;
+    r.styledKiB = bench::StatusKiB("VmHWM");
+    return r;
+  });
+  if (r) return *r;
+  Ours failed;
+  failed.seconds = -1;
+  return failed;
 }
 
 // Wall time of "iconv -f From -t UTF-16LE path > /dev/null", best of repeats.
 double TimeIconv(const std::string& path, const char* from, int repeats) {
-  double best = 1e9;
-  for (int i = 0; i < repeats; ++i) {
-    auto t0 = Clock::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-      int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      execlp("iconv", "iconv", "-f", from, "-t", "UTF-16LE", path.c_str(), (char*)nullptr);
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
-  }
-  return best;
+  return bench::BestOf(repeats, [&] { return bench::TimeProgram({"iconv", "-f", from, "-t", "UTF-16LE", path}); });
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 # corpus's src-10m.cpp) against iconv on the same bytes.
 # Usage: bench/textview/run.sh [CORPUS_DIR]   (default /tmp/orvel-corpus)
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-CORPUS=${1:-/tmp/orvel-corpus}
-if [[ ! -f $CORPUS/SHA256SUMS ]]; then
-  ../shared/bench/make-corpus.sh "$CORPUS"
-fi
+source "$(dirname "$0")/../common.sh"
+CORPUS=$(realpath -m "${1:-/tmp/orvel-corpus}")
+cd "$bench_root"
+ensure_corpus "$CORPUS"
 tools/build.sh >/dev/null
 WORK=${TMPDIR:-/tmp}/orvel-bench-textview
 mkdir -p "$WORK"

@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <sys/stat.h>
 
 #include "app/MainFormSupport.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
 #include "platform/StringTable.h"
 #include "viewer/app/Find.h"
 #include "viewer/app/IniFile.h"
@@ -94,6 +97,17 @@ TEST(MainFormStart, FontStyleWordsAreCaseSensitive) {
   auto form = folder.Show();
   EXPECT_FALSE(form->Viewer->font().bold());
   EXPECT_TRUE(form->Viewer->font().underline());
+}
+
+TEST(MainFormStart, CodePageSettingDecodesAnsiFilesFromTheStart) {
+  MainFormFolder folder("CodePage=1252\r\n");
+  const std::string path = folder.Dir.Write("latin.txt", "caf\xE9 cr\xE8me\n");
+  auto form = folder.Show("\"OrvelReader\" " + path);
+  const int codePage = orvel::GetAnsiCodePage();
+  orvel::SetAnsiCodePage(orvel::kDefaultCodePage);
+  EXPECT_EQ(codePage, 1252);
+  EXPECT_EQ(form->Viewer->GetLines().GetEncoding(), orvel::teAscii);
+  EXPECT_EQ(std::u16string(form->Viewer->GetLines().Get(0)), u"café crème");
 }
 
 TEST(MainFormStart, CommandLineWithoutFileOrWithMissingFileOpensNothing) {
@@ -231,6 +245,24 @@ TEST(MainFormOpen, HexViewSwitchLoadsTheTextOnceAndKeepsTheHexRow) {
   EXPECT_EQ(form->HexViewer->GetFileName(), path);
 }
 
+TEST(MainFormOpen, OpenDialogOpensTheChosenFileAndCancelChangesNothing) {
+  MainFormFolder folder;
+  const std::string path = folder.Dir.Write("chosen.txt", "x\n");
+  auto form = folder.Show();
+  for (bool accept : {false, true}) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+      dialog->selectFile(QString::fromStdString(path));
+      QDialog* box = dialog;  // accept() is public on QDialog
+      accept ? box->accept() : box->reject();
+    });
+    form->ViewerDblClick();  // a double click on a viewer is Open
+    EXPECT_EQ(form->GetFileName(), accept ? path : "") << accept;
+  }
+}
+
 TEST(MainFormOpen, DroppedFilesOpenTheFirst) {
   MainFormFolder folder;
   const std::string a = folder.Dir.Write("one.txt", "1\n");
@@ -306,6 +338,16 @@ TEST(MainFormClose, ReloadedSettingsApplyAndTheRecentCopyOnDiskNeverReturns) {
   const std::string ini = folder.Settings();
   EXPECT_EQ(ini.find("/old.txt"), std::string::npos);
   EXPECT_NE(ini.find(a + "=0"), std::string::npos);
+}
+
+TEST(MainFormClose, UnreadableSettingsOnReloadAreReportedAndKeepTheOldValues) {
+  MainFormFolder folder("TabWidth=6\r\n");
+  auto form = folder.Show();
+  std::filesystem::remove(folder.Dir.File("OrvelReader.ini"));
+  std::filesystem::create_directory(folder.Dir.File("OrvelReader.ini"));
+  EXPECT_THROW(form->ApplySettings(true), orvel::EOrvelError);
+  EXPECT_EQ(form->GetIniFile().ReadInteger("Option", "TabWidth", 0), 6);
+  EXPECT_EQ(form->Viewer->GetTabWidth(), 6);
 }
 
 // ---- Menus and keys. -------------------------------------------------------

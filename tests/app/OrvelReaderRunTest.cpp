@@ -2,6 +2,7 @@
 // folder of its own: what it shows, and what it leaves in its settings file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
@@ -85,7 +86,9 @@ TEST(OrvelReaderRun, ShowsTheSampleAndWritesItsSettingsAtExit) {
   const TRun run = RunViewer(program, sample);
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_NE(run.Output.find("caption=한글 이름.txt - OrvelReader 1.0 RC1\n"), std::string::npos) << run.Output;
-  EXPECT_NE(run.Output.find("status= Line 1 / 30\n"), std::string::npos) << run.Output;
+  const std::string text = ReadFile(sample);
+  const size_t lines = size_t(std::count(text.begin(), text.end(), '\n')) + (text.ends_with('\n') ? 0 : 1);
+  EXPECT_NE(run.Output.find("status= Line 1 / " + std::to_string(lines) + "\n"), std::string::npos) << run.Output;
 
   const std::string ini = ReadFile(dir.File("OrvelReader.ini"));
   for (const std::string line : {"CheckUpdate=0", "Max=0", "Left=10", "Top=50", "Width=500", "Height=450",

@@ -10,6 +10,8 @@ namespace orvel {
 
 std::u16string CheckerUpdateURL() { return u"http://" ORVEL_UPDATE_HOST "/update/orvelreader.update"; }
 
+bool CheckerHasUpdateHost() { return sizeof(ORVEL_UPDATE_HOST) > 1; }
+
 TCheckerCommand BuildCheckerCommand(const std::string& viewerFolder, bool atStartup) {
   TCheckerCommand command;
   command.Program = JoinPath(viewerFolder, kCheckerProgram);

@@ -20,6 +20,12 @@ struct TCheckerCommand {
 // "http://<update host of the build>/update/orvelreader.update".
 std::u16string CheckerUpdateURL();
 
+// Whether this build names an update host. A build without one (the
+// default, since no server serves this build's update information) does
+// not check at start-up: the check could only fail, with two message boxes
+// at every start.
+bool CheckerHasUpdateHost();
+
 // The command for a viewer running from viewerFolder. At start-up the check
 // is quiet; from the menu (atStartup false) the switch "showupdatemsg" makes
 // renewscout also say that no newer version exists.

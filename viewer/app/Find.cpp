@@ -69,8 +69,7 @@ TfFind::TfFind(QWidget* parent) : QDialog(parent) {
 }
 
 void TfFind::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
+  QDialog::showEvent(event);  // a dialog with a parent opens centred on it
   cbText->setFocus();
   cbText->lineEdit()->selectAll();
 }

@@ -41,6 +41,19 @@ class TMemIniFile;
 class TOVSynTextViewer;
 }  // namespace orvel
 
+// One update of a line list, open for the object's lifetime: the end (and
+// the list's change notification) comes also when an exception passes.
+class TLinesUpdate {
+ public:
+  explicit TLinesUpdate(orvel::TOVStringList& lines) : FLines(lines) { FLines.BeginUpdate(); }
+  ~TLinesUpdate() { FLines.EndUpdate(); }
+  TLinesUpdate(const TLinesUpdate&) = delete;
+  TLinesUpdate& operator=(const TLinesUpdate&) = delete;
+
+ private:
+  orvel::TOVStringList& FLines;
+};
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -222,6 +235,7 @@ class TMainForm : public QMainWindow {
   void CreateFindControls();
   void CreateFindMenus();
   void CreateBookmarkMenus();
+  void CreateAutoScrollMenu();
   void CreateBookmarkPanel();
   void RebuildBookmarkList();
 

@@ -130,6 +130,7 @@ QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& key) {
 void TMainForm::CreateFindControls() {
   fFind = new TfFind(this);
   CreateFindMenus();
+  CreateAutoScrollMenu();
   CreateBookmarkPanel();
   Viewer->OnDrawLine = [this](orvel::TOVSynTextViewer*, QPainter& canvas, int32_t row, int32_t y, int32_t gutter) {
     ViewerDrawLine(canvas, row, y, gutter);
@@ -160,8 +161,10 @@ void TMainForm::CreateBookmarkMenus() {
   ShowBookmarks1 = AddItem(Edit1, QStringLiteral("&Show Bookmarks"), QKeySequence(Qt::Key_B));
   ShowBookmarks1->setCheckable(true);
   connect(ShowBookmarks1, &QAction::triggered, this, &TMainForm::ShowBookmarks1Click);
+}
 
-  // View: the auto-scroll submenu after N11.
+// View: the auto-scroll submenu between N11 and N12.
+void TMainForm::CreateAutoScrollMenu() {
   AutoScroll1 = new QMenu(QStringLiteral("&Auto Scroll"), View1);
   View1->insertMenu(N12, AutoScroll1);
   AutoScroll2 = AddItem(AutoScroll1, QStringLiteral("&Auto Scroll"), QKeySequence(Qt::Key_Space));

@@ -29,13 +29,6 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-// Ends an update of a line list also when an exception passes.
-struct TUpdateScope {
-  explicit TUpdateScope(TOVStringList& lines) : Lines(lines) { Lines.BeginUpdate(); }
-  ~TUpdateScope() { Lines.EndUpdate(); }
-  TOVStringList& Lines;
-};
-
 }  // namespace
 
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
@@ -62,7 +55,7 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   }
   ShowHexView(false);
   {
-    TUpdateScope update(Viewer->GetLines());
+    TLinesUpdate update(Viewer->GetLines());
     Viewer->GetLines().LoadFromFile(path, encoding);
     Viewer->SetSynLang(LangOfExtension(FExtLangMap, ext));
   }
@@ -113,7 +106,7 @@ void TMainForm::ShowHexView(bool show) {
     Viewer->setFocus();
     if (!FFileName.empty() && Viewer->GetLines().GetCount() == 0) {
       const std::string name = HexViewer->GetFileName();
-      TUpdateScope update(Viewer->GetLines());
+      TLinesUpdate update(Viewer->GetLines());
       Viewer->GetLines().LoadFromFile(name, teAuto);
       Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
     }
@@ -152,7 +145,7 @@ void TMainForm::Close1Click() { CloseCurrentFile(); }
 void TMainForm::ReopenCurrentFile(TOVTextEncoding encoding) {
   // The whole re-open runs inside this update: its end shows the document
   // from the first row, after OpenFile restored the saved one.
-  TUpdateScope update(Viewer->GetLines());
+  TLinesUpdate update(Viewer->GetLines());
   Viewer->GetLines().Clear();
   Viewer->SetSynLang({});
   OpenFile(FFileName, encoding);

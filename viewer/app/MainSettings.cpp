@@ -2,8 +2,6 @@
 // settings read at start and written at exit.
 #include <QFont>
 #include <QTimer>
-#include <cerrno>
-#include <cstring>
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
@@ -38,20 +36,13 @@ void ReadFontStyle(const std::string& words, QFont& font) {
 void TMainForm::ApplySettings(bool reload) {
   TMemIniFile& ini = *FIniFile;
   if (reload) {
-    if (!ini.Reload()) {
-      const std::string reason = std::strerror(errno);
-      throw EOrvelError(FromUtf8("Cannot read the settings file \"" + ini.GetFileName() + "\": " + reason));
-    }
+    if (!ini.Reload()) throw EOrvelError(FromUtf8("Cannot read the settings file \"" + ini.GetFileName() + "\"."));
     ini.EraseSection(settings::kRecent);
     SetAnsiCodePage(ReadSettingInt(ini, settings::CodePage));
   }
 
-  TOVSynStringList& lines = Viewer->GetLines();
-  lines.BeginUpdate();
-  struct EndUpdate {
-    TOVSynStringList& lines;
-    ~EndUpdate() { lines.EndUpdate(); }
-  } endUpdate{lines};
+  // The viewer lays out and draws once, at the end.
+  TLinesUpdate update(Viewer->GetLines());
 
   const TColor back = ReadColor(ini, settings::BackColor);
   Viewer->SetBackColor(back);
@@ -79,7 +70,6 @@ void TMainForm::ApplySettings(bool reload) {
   Viewer->SetTopMargin(uint16_t(ReadSettingInt(ini, settings::TopMargin)));
   Viewer->SetLineSpace(uint16_t(ReadSettingInt(ini, settings::LineSpace)));
   Viewer->SetWheelScrollLines(uint16_t(ReadSettingInt(ini, settings::Wheel)));
-  HexViewer->SetWheelLines(uint16_t(ReadSettingInt(ini, settings::Wheel)));
 
   // A timer cannot run at zero or negative intervals; the shortest is 1 ms.
   ScrollTimer->setInterval(std::max<int32_t>(1, ReadSettingInt(ini, settings::AutoScroll)));

@@ -9,6 +9,7 @@
 namespace orvel {
 
 void LaunchChecker(bool atStartup) {
+  if (atStartup && !CheckerHasUpdateHost()) return;
   const TCheckerCommand command = BuildCheckerCommand(ProgramFolder(), atStartup);
   QStringList arguments;
   for (const std::u16string& a : command.Arguments)

@@ -82,19 +82,29 @@ bool TSearchPattern::MatchAt(std::u16string_view line, int32_t p) const {
   return Verify(line, p);
 }
 
-namespace {
-
 #if defined(__SSE2__)
-// Bit 2k set where unit k of the eight at s equals one of the variants.
-inline unsigned EqualMask(const char16_t* s, const __m128i* variants, int count) {
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-  __m128i eq = _mm_cmpeq_epi16(block, variants[0]);
-  for (int i = 1; i < count; ++i) eq = _mm_or_si128(eq, _mm_cmpeq_epi16(block, variants[i]));
-  return unsigned(_mm_movemask_epi8(eq)) & 0x5555u;
-}
+// The first and last unit of the search text in all their case variants,
+// broadcast once per scan, compared against eight positions at a time.
+struct TSearchPattern::TBlockScan {
+  explicit TBlockScan(const TSearchPattern& p) : FirstCount(p.FFirst.Count), LastCount(p.FLast.Count) {
+    for (int i = 0; i < FirstCount; ++i) First[i] = _mm_set1_epi16(short(p.FFirst.Units[size_t(i)]));
+    for (int i = 0; i < LastCount; ++i) Last[i] = _mm_set1_epi16(short(p.FLast.Units[size_t(i)]));
+  }
+  // Bit 2k set where position k of the eight from s may begin a match of
+  // n units.
+  unsigned Candidates(const char16_t* s, int32_t n) const {
+    return EqualMask(s, First, FirstCount) & EqualMask(s + n - 1, Last, LastCount);
+  }
+  static unsigned EqualMask(const char16_t* s, const __m128i* units, int count) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    __m128i eq = _mm_cmpeq_epi16(block, units[0]);
+    for (int i = 1; i < count; ++i) eq = _mm_or_si128(eq, _mm_cmpeq_epi16(block, units[i]));
+    return unsigned(_mm_movemask_epi8(eq)) & 0x5555u;
+  }
+  __m128i First[kMaxVariants], Last[kMaxVariants];
+  int FirstCount, LastCount;
+};
 #endif
-
-}  // namespace
 
 int32_t TSearchPattern::FindForward(std::u16string_view line, int32_t from) const {
   const int32_t n = Length();
@@ -104,15 +114,11 @@ int32_t TSearchPattern::FindForward(std::u16string_view line, int32_t from) cons
   const char16_t* s = line.data();
 #if defined(__SSE2__)
   if (FFirst.Count > 0 && FLast.Count > 0) {
-    __m128i first[kMaxVariants], lastUnit[kMaxVariants];
-    for (int i = 0; i < FFirst.Count; ++i) first[i] = _mm_set1_epi16(short(FFirst.Units[i]));
-    for (int i = 0; i < FLast.Count; ++i) lastUnit[i] = _mm_set1_epi16(short(FLast.Units[i]));
+    const TBlockScan scan(*this);
     for (; p + 7 <= last; p += 8) {
-      unsigned mask = EqualMask(s + p, first, FFirst.Count) & EqualMask(s + p + n - 1, lastUnit, FLast.Count);
-      while (mask) {
+      for (unsigned mask = scan.Candidates(s + p, n); mask; mask &= mask - 1) {
         const int32_t at = p + std::countr_zero(mask) / 2;
         if (Verify(line, at)) return at;
-        mask &= mask - 1;
       }
     }
   }
@@ -129,14 +135,10 @@ int32_t TSearchPattern::FindBackward(std::u16string_view line, int32_t from) con
   const char16_t* s = line.data();
 #if defined(__SSE2__)
   if (FFirst.Count > 0 && FLast.Count > 0) {
-    __m128i first[kMaxVariants], lastUnit[kMaxVariants];
-    for (int i = 0; i < FFirst.Count; ++i) first[i] = _mm_set1_epi16(short(FFirst.Units[i]));
-    for (int i = 0; i < FLast.Count; ++i) lastUnit[i] = _mm_set1_epi16(short(FLast.Units[i]));
+    const TBlockScan scan(*this);
     for (; p >= 7; p -= 8) {
       const int32_t base = p - 7;
-      unsigned mask =
-          EqualMask(s + base, first, FFirst.Count) & EqualMask(s + base + n - 1, lastUnit, FLast.Count);
-      while (mask) {
+      for (unsigned mask = scan.Candidates(s + base, n); mask;) {
         const int top = 31 - std::countl_zero(mask);
         const int32_t at = base + top / 2;
         if (Verify(line, at)) return at;

@@ -55,6 +55,7 @@ class TSearchPattern {
   };
   TVariants VariantsOf(char16_t c) const;
   bool Candidate(const char16_t* s) const;
+  struct TBlockScan;
   bool Verify(std::u16string_view line, int32_t p) const;
 
   std::u16string FText;  // folded when the case is ignored

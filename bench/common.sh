@@ -1,0 +1,29 @@
+# Sourced by the benchmark scripts: the repository root, the corpus, the
+# build of one benchmark program, and the peers the benchmarks time.
+bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Makes the deterministic corpus in $1 unless it is already complete.
+ensure_corpus() {
+  [[ -f $1/SHA256SUMS ]] || "${MAKE_CORPUS:-$bench_root/../shared/bench/make-corpus.sh}" "$1"
+}
+
+# Builds the project and the benchmark program $1 of bench/$2/.
+build_bench() {
+  "$bench_root/tools/build.sh" >/dev/null
+  # A benchmark folder added since the last configure needs one more to be seen.
+  [[ -x $bench_root/build/bench/$2/$1 ]] || cmake -S "$bench_root" -B "$bench_root/build" >/dev/null
+  nice cmake --build "$bench_root/build" --target "$1" >/dev/null
+}
+
+# Installs Debian package $2 when command $1 is missing (as root), or says
+# what to run.
+ensure_peer() {
+  command -v "$1" >/dev/null && return 0
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "Installing $2 (a peer of this benchmark)."
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$2" >/dev/null
+  else
+    echo "Missing peer; run: sudo apt-get install $2" >&2
+    exit 1
+  fi
+}

@@ -1,0 +1,110 @@
+#pragma once
+// What the benchmarks share: wall-clock timing, peak memory of a process,
+// running a measurement in a child process of its own, and timing a peer
+// program on the same input.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double SecondsSince(Clock::time_point t0) {
+  return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1.
+inline long StatusKiB(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const size_t n = std::strlen(field);
+  while (std::getline(in, line))
+    if (line.compare(0, n, field) == 0 && line[n] == ':') return std::atol(line.c_str() + n + 1);
+  return -1;
+}
+
+// Runs measure() in a child process, so that its peak memory belongs to it
+// alone, and returns its result (a plain struct); nothing when the child
+// failed.
+template <class Measure>
+auto RunInChild(Measure measure) -> std::optional<decltype(measure())> {
+  using Result = decltype(measure());
+  static_assert(std::is_trivially_copyable_v<Result>);
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const Result r = measure();
+    const ssize_t w = write(fds[1], &r, sizeof r);
+    _exit(w == ssize_t(sizeof r) ? 0 : 1);
+  }
+  close(fds[1]);
+  Result r;
+  const bool ok = pid > 0 && read(fds[0], &r, sizeof r) == ssize_t(sizeof r);
+  close(fds[0]);
+  if (pid > 0) waitpid(pid, nullptr, 0);
+  return ok ? std::optional<Result>(r) : std::nullopt;
+}
+
+// Wall time of one run of a program (looked up on PATH) with its input and
+// error output on /dev/null and its output on /dev/null, or captured into
+// *output (trailing line breaks removed). -1 when it could not run or
+// failed; with anyStatus, any normal exit counts (grep -c exits 1 when it
+// counts nothing).
+inline double TimeProgram(const std::vector<std::string>& argv, std::string* output = nullptr,
+                          bool anyStatus = false) {
+  int fds[2] = {-1, -1};
+  if (output && pipe(fds) != 0) return -1;
+  const auto t0 = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(output ? fds[1] : null, 1);
+    dup2(null, 2);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  if (output) {
+    close(fds[1]);
+    output->clear();
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) output->append(buf, size_t(n));
+    close(fds[0]);
+    while (!output->empty() && output->back() == '\n') output->pop_back();
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  const double seconds = SecondsSince(t0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return -1;
+  return anyStatus || WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+// The best of several timings; -1 as soon as one fails.
+template <class Time>
+double BestOf(int repeats, Time time) {
+  double best = 1e300;
+  for (int i = 0; i < repeats; ++i) {
+    const double s = time();
+    if (s < 0) return -1;
+    best = std::min(best, s);
+  }
+  return best;
+}
+
+}  // namespace bench
