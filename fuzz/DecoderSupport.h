@@ -55,4 +55,17 @@ inline std::unique_ptr<uint8_t[]> ExactCopy(const uint8_t* data, size_t size) {
   return copy;
 }
 
+// The lines that the decoder of an encoding makes of the bytes.
+inline TLines Decoded(TOVTextEncoding encoding, const uint8_t* data, size_t size) {
+  auto bytes = ExactCopy(data, size);
+  TOVStringList list;
+  if (encoding == teUnicode)
+    list.SetUnicodeTextStr(reinterpret_cast<const char16_t*>(bytes.get()), int64_t(size));
+  else if (encoding == teUtf8)
+    list.SetUtf8TextStr(reinterpret_cast<const char*>(bytes.get()), int64_t(size));
+  else
+    list.SetTextStr(reinterpret_cast<const char*>(bytes.get()), int64_t(size));
+  return ListLines(list);
+}
+
 }  // namespace orvel::fuzz

@@ -1,10 +1,12 @@
-// renewscout's language files: any bytes decoded as a ".uclang" file and its
-// texts looked up; and a language name from the command line, which must
-// never find a file outside the lang folder.
+// renewscout's language files: any bytes decoded as a ".uclang" file, its
+// texts looked up and walked as the rich label's mark-up; and a language
+// name from the command line, which must never find a file outside the
+// lang folder.
 #include <filesystem>
 
 #include "fuzz/FuzzSupport.h"
 #include "checker/LangFile.h"
+#include "checker/Markup.h"
 #include "platform/Utf.h"
 
 using namespace orvel;
@@ -26,6 +28,18 @@ const std::string& AppDir() {
   return dir;
 }
 
+// The label's walk over a text: whole characters, never more than the text.
+void WalkLabelText(const std::u16string& text) {
+  TMarkState state;
+  size_t units = 0;
+  WalkMarkup(text, state, true, [&](std::u16string_view ch, const TMarkState&) {
+    ORVEL_FUZZ_CHECK(ch.size() == 1 || ch.size() == 2);
+    units += ch.size();
+  });
+  ORVEL_FUZZ_CHECK(units <= text.size());
+  ORVEL_FUZZ_CHECK(GetTextOnly(text).size() <= text.size());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -36,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ORVEL_FUZZ_CHECK(found.find("/..") == std::string::npos && found.find("/sub/") == std::string::npos);
 
   const std::vector<std::u16string> lines = DecodeLangFile(in.Rest());
-  for (int id = 100; id <= 120; ++id) LookupLangText(lines, id);
+  for (int id = 100; id <= 120; ++id) WalkLabelText(LookupLangText(lines, id));
+  for (const std::u16string& line : lines) WalkLabelText(line);
   if (!lines.empty()) {
     const std::u16string& pattern = lines.front();
     for (const std::u16string& line : lines) {

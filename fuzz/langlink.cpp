@@ -1,6 +1,8 @@
 // The language registry "langlink.ini" read from any bytes, and extensions
 // looked up in the table it gives.
 #include "fuzz/FuzzSupport.h"
+#include "platform/Utf.h"
+#include "viewer/app/FileOpening.h"
 #include "viewer/app/LangLinks.h"
 
 using namespace orvel;
@@ -21,8 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        links.ExtLangMap[size_t(first)].substr(
                                            links.ExtLangMap[size_t(first)].find(u'=') + 1));
   }
-  const std::u16string ext = ExtensionOf(std::string(reinterpret_cast<const char*>(data), size));
+  // The bytes as a path: both extension rules agree on it.
+  const std::string asPath(reinterpret_cast<const char*>(data), size);
+  const std::u16string ext = ExtensionOf(asPath);
   ORVEL_FUZZ_CHECK(ext.empty() || ext.starts_with(u'.'));
+  ORVEL_FUZZ_CHECK(ext == FromUtf8(ExtractFileExt(asPath)));
   LangOfExtension(links.ExtLangMap, ext);
   return 0;
 }

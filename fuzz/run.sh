@@ -32,6 +32,13 @@ make_seeds() {
   case $t in
     decode_ansi|decode_utf8|decode_utf16|looks_like_utf8|auto_encoding)
       cp data/samples/* "$dir/" ;;
+    auto_encoding_pieces)
+      # Filler pattern, head length, distance of the tail from 1 MiB.
+      i=0
+      for f in data/samples/korean-* data/samples/sample.cpp data/samples/binary.bin; do
+        { printf "\\x$(printf %02x $i)\\3\\x$(printf %02x $((i * 37 % 256)))"; cat "$f"; } | seed "$t" "$(basename "$f")"
+        i=$((i + 1))
+      done ;;
     style_file) cp data/syntax/*.sty "$dir/" ;;
     syntax_file) cp data/syntax/*.syn "$dir/" ;;
     highlight_text|highlight_definition)
@@ -86,8 +93,13 @@ for t in "${targets[@]}"; do
   corpus=$root/build-fuzz/corpus/$t findings=$root/build-fuzz/findings/$t
   mkdir -p "$corpus" "$findings"
   log=$findings/last.log
+  options=()
+  case $t in
+    highlight_*) options+=(-dict=fuzz/highlight.dict -max_len=16384) ;;
+    syntax_file) options+=(-dict=fuzz/highlight.dict) ;;
+  esac
   set +e
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${options[@]}" \
     -artifact_prefix="$findings/" "$corpus" "$root/build-fuzz/seeds/$t" >"$log" 2>&1
   rc=$?
   set -e
