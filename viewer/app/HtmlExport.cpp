@@ -282,6 +282,12 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
       out = kAscii.Put(out, c);
     } else if (c < 0xD800 || c > 0xDFFF) {
       out = PutUtf8(out, c);
+      // The rest of a run of such characters without marks (Hangul text)
+      // goes at once, unless this one's span closes after it.
+      for (char16_t d; g >= 0 && p + 1 < len && styles[p + 1] == 0 && (d = s[size_t(p) + 1]) >= 0x80 &&
+                       (d < 0xD800 || d > 0xDFFF);
+           ++p)
+        out = PutUtf8(out, d);
     } else if (c <= 0xDBFF && p + 1 < len && s[size_t(p) + 1] >= 0xDC00 && s[size_t(p) + 1] <= 0xDFFF) {
       // A surrogate pair is written whole at its first unit; the second
       // unit's marks follow with no text of their own.
