@@ -1,6 +1,6 @@
 // hlbench FILE LANG [REPEATS]: highlights FILE as LANG (with the program
 // folder's syntax files) REPEATS times and builds its page as many times;
-// prints the best time of each and the throughput in MB/s of input.
+// prints the best time of each (and of loading it) and the throughput in MB/s of input.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,7 +30,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   TOVSynStringList lines;
-  lines.LoadFromFile(file, teAuto);
+  double load = 1e9;
+  for (int i = 0; i < repeats; ++i) {
+    auto t0 = Clock::now();
+    lines.LoadFromFile(file, teAuto);
+    load = std::min(load, std::chrono::duration<double>(Clock::now() - t0).count());
+  }
   TOVSynHighlighter hl(DataFilePath("syntax"));
   hl.SetLang(FromUtf8(argv[2]));
   double walk = 1e9, page = 1e9;
@@ -45,7 +50,7 @@ int main(int argc, char** argv) {
     page = std::min(page, std::chrono::duration<double>(t2 - t1).count());
   }
   const double mb = double(bytes.size()) / 1e6;
-  std::printf("%s: %.1f MB, highlight %.2f ms (%.0f MB/s), page %.2f ms (%.0f MB/s, %.1f MB out)\n",
-              file.c_str(), mb, walk * 1e3, mb / walk, page * 1e3, mb / page, double(pageSize) / 1e6);
+  std::printf("%s: %.1f MB, load %.2f ms, highlight %.2f ms (%.0f MB/s), page %.2f ms (%.0f MB/s, %.1f MB out)\n",
+              file.c_str(), mb, load * 1e3, walk * 1e3, mb / walk, page * 1e3, mb / page, double(pageSize) / 1e6);
   return 0;
 }

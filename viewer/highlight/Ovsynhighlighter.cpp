@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 #include "viewer/document/Ovstrings.h"
+#include "viewer/highlight/CharScan.h"
 
 namespace orvel {
 namespace {
@@ -255,7 +256,8 @@ void TOVSynHighlighter::ParseString(int32_t slot, int kind, int32_t& col, int32_
     }
     if (!inner) {
       // Up to the next character that may end the string or escape one.
-      while (col < len && line[size_t(col)] != quote && (!escape || line[size_t(col)] != escape)) ++col;
+      const char16_t stop = escape ? escape : quote;
+      col = FindFirstOf(line.data(), col, len, quote, stop, stop);
       if (col == len) continue;
     }
     const char16_t c = line[size_t(col)];

@@ -3,11 +3,8 @@
 // blocks handed to the plain walk of "JS", "CSS" and the page's own
 // language.
 #include "platform/Compare.h"
+#include "viewer/highlight/CharScan.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace orvel {
 namespace {
@@ -25,34 +22,6 @@ bool StartsAtIgnoringAsciiCase(std::u16string_view line, int32_t col, std::u16st
     if (c != lower[i]) return false;
   }
   return true;
-}
-
-// Characters from col up to the first character that stop() accepts or the
-// line's end, counting at most limit + 1 so that over-long runs cost no more
-// than a short one.
-template <class Stop>
-int32_t RunLength(std::u16string_view line, int32_t col, int32_t limit, Stop stop) {
-  int32_t i = 0;
-  const int32_t len = int32_t(line.size());
-  while (col + i < len && i <= limit && !stop(line[size_t(col + i)])) ++i;
-  return i;
-}
-
-// The first "<", ">" or "&" of line from col on, or the line's length.
-int32_t FindTagChar(std::u16string_view line, int32_t col) {
-  const int32_t len = int32_t(line.size());
-  const char16_t* s = line.data();
-#if defined(__SSE2__)
-  const __m128i lt = _mm_set1_epi16('<'), gt = _mm_set1_epi16('>'), amp = _mm_set1_epi16('&');
-  for (; col + 8 <= len; col += 8) {
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + col));
-    const __m128i hit =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lt), _mm_cmpeq_epi16(c, gt)), _mm_cmpeq_epi16(c, amp));
-    if (const int m = _mm_movemask_epi8(hit)) return col + __builtin_ctz(unsigned(m)) / 2;
-  }
-#endif
-  while (col < len && s[col] != u'<' && s[col] != u'>' && s[col] != u'&') ++col;
-  return col;
 }
 
 constexpr int32_t kUnbounded = INT32_MAX - 1;
@@ -94,7 +63,7 @@ void TOVSynHighlighter::ParseHTML(const char16_t* lang, const char16_t*, int32_t
     }
     // Text between tags: nothing to do up to the next character that may
     // begin something.
-    if (braceFirst == 0 || braceFirst == u'<') col = FindTagChar(line, col);
+    if (braceFirst == 0 || braceFirst == u'<') col = FindFirstOf(line.data(), col, len, u'<', u'>', u'&');
     while (col < len && !mayBegin(line[size_t(col)])) ++col;
     if (col == len) continue;
     const char16_t c = line[size_t(col)];
@@ -120,7 +89,7 @@ void TOVSynHighlighter::ParseHTML(const char16_t* lang, const char16_t*, int32_t
       }
       if (col + 1 < len && line[size_t(col) + 1] == u'/') {
         // A closing tag, "<" to ">" on one line.
-        int32_t i = RunLength(line, col, kMaxTokenLength, [](char16_t ch) { return ch == u'>'; });
+        int32_t i = RunUntil(line, col, kMaxTokenLength, u'>', u'>', u'>');
         if (col + i < len && line[size_t(col + i)] == u'>' && i + 1 <= kMaxTokenLength) {
           if (int32_t t = html.GetStyleIDOf(line.data() + col, size_t(i + 1), 0)) {
             Mark(row, col, hbase + t);
@@ -135,7 +104,7 @@ void TOVSynHighlighter::ParseHTML(const char16_t* lang, const char16_t*, int32_t
         continue;
       }
       // An opening tag: "<" and the name, looked up as one token.
-      int32_t i = RunLength(line, col, kMaxTokenLength, [](char16_t ch) { return ch == u' ' || ch == u'>'; });
+      int32_t i = RunUntil(line, col, kMaxTokenLength, u' ', u'>', u'>');
       int32_t t = i <= kMaxTokenLength ? html.GetStyleIDOf(line.data() + col, size_t(i), 0) : 0;
       if (t == 0) {
         Mark(row, col, -tagID);
@@ -177,8 +146,7 @@ void TOVSynHighlighter::ParseHTML(const char16_t* lang, const char16_t*, int32_t
           ++col;
           valuePending = false;
         } else {
-          int32_t w = RunLength(line, col, kUnbounded,
-                                [](char16_t ch) { return ch == u'=' || ch == u' ' || ch == u'>'; });
+          int32_t w = RunUntil(line, col, kUnbounded, u'=', u' ', u'>');
           if (w <= kMaxTokenLength) {
             if (valuePending) {
               Mark(row, col, hbase + ssHTMLValue);
@@ -200,7 +168,7 @@ void TOVSynHighlighter::ParseHTML(const char16_t* lang, const char16_t*, int32_t
       continue;
     }
     if (c == u'&') {
-      int32_t i = RunLength(line, col, kMaxTokenLength, [](char16_t ch) { return ch == u' ' || ch == u';'; });
+      int32_t i = RunUntil(line, col, kMaxTokenLength, u' ', u';', u';');
       if (col + i < len && line[size_t(col + i)] == u';' && i + 1 <= kMaxTokenLength &&
           html.GroupHolds(2, line.data() + col, size_t(i + 1))) {
         Mark(row, col, entityID);
