@@ -165,6 +165,48 @@ const AnsiTables& Ansi() {
   return *gTables;
 }
 
+bool ConvertOneUnit(int codePage, char16_t u, int& count, uint16_t& code) {
+  UConverter* cnv = OpenConverter(codePage);
+  if (!cnv) return false;
+  struct Closer {
+    UConverter* cnv;
+    ~Closer() { ucnv_close(cnv); }
+  } closer{cnv};
+  if (ucnv_getMaxCharSize(cnv) > 2) return false;
+  // The same test of ASCII as SetAnsiCodePage's.
+  UChar unit[8];
+  for (int b = 1; b < 0x80; ++b) {
+    const char c = char(b);
+    if (ToUnits(cnv, &c, 1, unit, 8) < 1 || unit[0] != b) return false;
+  }
+  // As BuildCodes converts: fallbacks taken, unmappable units skipped.
+  count = 1;
+  code = '?';
+  if (u >= 0xD800 && u <= 0xDFFF) return true;
+  UErrorCode err = U_ZERO_ERROR;
+  ucnv_setFallback(cnv, true);
+  ucnv_resetFromUnicode(cnv);
+  ucnv_setFromUCallBack(cnv, UCNV_FROM_U_CALLBACK_SKIP, nullptr, nullptr, nullptr, &err);
+  char bytes[8];
+  const UChar source = u;
+  const int32_t n = ucnv_fromUChars(cnv, bytes, sizeof bytes, &source, 1, &err);
+  if (U_SUCCESS(err) && (n == 1 || n == 2)) {
+    count = n;
+    code = n == 1 ? uint8_t(bytes[0]) : uint16_t(uint8_t(bytes[0]) << 8 | uint8_t(bytes[1]));
+  }
+  return true;
+}
+
+int AnsiCodeOf(char16_t u, uint16_t& code) {
+  int count;
+  if (gTables || !ConvertOneUnit(gCodePage, u, count, code)) {
+    const AnsiTables& t = Ansi();
+    code = t.code[u];
+    return t.byteCount[u];
+  }
+  return count;
+}
+
 size_t AnsiDecode(const unsigned char* p, size_t n, char16_t* out) {
   const AnsiTables& t = Ansi();
   size_t o = 0;

@@ -35,6 +35,15 @@ int GetAnsiCodePage();
 // The tables of the current code page (built on first use).
 const AnsiTables& Ansi();
 
+// The encoding of one unit, Ansi().byteCount[u] bytes (1 or 2) with the code
+// Ansi().code[u]: returns the byte count and sets code. While the tables are
+// not built yet the unit is converted on its own, so that a question about
+// one character (is this text UTF-8?) does not cost the building of them all.
+int AnsiCodeOf(char16_t u, uint16_t& code);
+// That conversion on its own for codePage; false when codePage cannot be the
+// ANSI code page (SetAnsiCodePage would refuse it).
+bool ConvertOneUnit(int codePage, char16_t u, int& count, uint16_t& code);
+
 // Decodes n bytes (no terminator needed) into out, which must have room for n
 // units; returns the number of units written.
 size_t AnsiDecode(const unsigned char* bytes, size_t n, char16_t* out);

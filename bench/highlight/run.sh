@@ -31,17 +31,20 @@ EXPORT=$ROOT/build/bin/orvelexport
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
 
-# Best wall time in seconds of RUNS runs of a command; the output file is
+# Best wall time in nanoseconds of RUNS runs of a command; the output file is
 # removed before every run so that no run pays for deleting the last one.
+# The clock is bash's own (microseconds): a $(date) after the run would add
+# its own start-up, over a millisecond, to every time taken.
 best() {
   local runs=$1 out=$2; shift 2
   local best=""
   for ((i = 0; i < runs; i++)); do
     rm -f "$out"
     local t0 t1
-    t0=$(date +%s%N)
+    t0=${EPOCHREALTIME/[.,]/}
     "$@" >/dev/null 2>&1
-    t1=$(date +%s%N)
+    t1=${EPOCHREALTIME/[.,]/}
+    t0=$((10#$t0 * 1000)) t1=$((10#$t1 * 1000))
     [[ -s $out ]] || { echo "no output from: $*" >&2; exit 1; }
     local t=$((t1 - t0))
     [[ -z $best || $t -lt $best ]] && best=$t

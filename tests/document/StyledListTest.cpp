@@ -52,6 +52,36 @@ TEST(StyledList, NewLinesStartAtZeroAndClearStylesResets) {
     EXPECT_EQ(Ids(l, r), std::vector<int16_t>(size_t(l.GetLength(r)), 0));
 }
 
+// ClearStyles passes over a list whose IDs cannot have been written; each
+// way of writing IDs must still be cleared, and clearing twice in a row too.
+TEST(StyledList, ClearStylesClearsEveryWayOfWritingIds) {
+  auto allZero = [](const TOVSynStringList& l) {
+    for (int32_t r = 0; r < l.GetCount(); ++r)
+      if (Ids(l, r) != std::vector<int16_t>(size_t(l.GetLength(r)), 0)) return false;
+    return true;
+  };
+  TOVSynStringList l;
+  Fill(l, {u"abc", u"de"});
+  l.ClearStyles();
+  EXPECT_TRUE(allZero(l));
+  l.GetStylesForWrite(1)[1] = 7;
+  l.ClearStyles();
+  EXPECT_TRUE(allZero(l));
+  Paint(l);
+  l.ClearStyles();
+  l.ClearStyles();
+  EXPECT_TRUE(allZero(l));
+  TOVSynStringList painted, copy;
+  Paint(Fill(painted, {u"fgh"}));
+  copy.AddStrings(painted);
+  EXPECT_EQ(copy.GetStyleID(0, 2), 3);
+  copy.ClearStyles();
+  EXPECT_TRUE(allZero(copy));
+  l.Assign(painted);
+  l.ClearStyles();
+  EXPECT_TRUE(allZero(l));
+}
+
 TEST(StyledList, IdsStayWithTheirLinesWhenLinesMove) {
   TOVSynStringList l;
   Fill(l, {u"zero", u"one", u"two", u"three"});

@@ -39,6 +39,30 @@ TEST(CodePage, SwitchingKeepsTheCurrentOneOnUnknownOrWideCodePages) {
   ASSERT_TRUE(SetAnsiCodePage(949));
 }
 
+// A unit converted on its own, before the tables exist, must be encoded
+// exactly as the tables encode it.
+TEST(CodePage, OneUnitConvertsAsTheTablesSay) {
+  int count;
+  uint16_t code;
+  // Refused alike: unknown, wider than two bytes, ASCII not kept (932's yen).
+  for (int cp : {12345678, 65001, 932}) {
+    EXPECT_FALSE(SetAnsiCodePage(cp)) << cp;
+    EXPECT_FALSE(ConvertOneUnit(cp, u'a', count, code)) << cp;
+  }
+  for (int cp : {949, 1252}) {
+    ASSERT_TRUE(SetAnsiCodePage(cp));
+    const AnsiTables& t = Ansi();
+    for (uint32_t u = 0; u < 0x10000; ++u) {
+      ASSERT_TRUE(ConvertOneUnit(cp, char16_t(u), count, code));
+      ASSERT_EQ(count, t.byteCount[u]) << cp << " " << u;
+      ASSERT_EQ(code, t.code[u]) << cp << " " << u;
+    }
+  }
+  ASSERT_TRUE(SetAnsiCodePage(949));
+  EXPECT_EQ(AnsiCodeOf(u'한', code), 2);
+  EXPECT_EQ(code, 0xC7D1);
+}
+
 TEST(Utf, RoundTripsSurrogatesAndReplacesMalformedBytes) {
   EXPECT_EQ(FromUtf8("a\xF0\x9F\x98\x80" "b"), u"a\U0001F600b");
   EXPECT_EQ(ToUtf8(u"a\U0001F600b한"), "a\xF0\x9F\x98\x80" "b\xED\x95\x9C");

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     if (!ExportHtml(output, lines, highlighter, input))
       return Fail(2, input + ": the file is empty; nothing written");
     if (timings)
-      std::fprintf(stderr, "load %.3f s, highlight %.3f s, page %.3f s\n", loaded, highlighted, Seconds(t0));
+      std::fprintf(stderr, "load %.4f s, highlight %.4f s, page %.4f s\n", loaded, highlighted, Seconds(t0));
   } catch (const std::exception& e) {
     return Fail(4, e.what());
   }

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Errors.h"
 #include "platform/FileUtil.h"
 #include "platform/PlatformUI.h"
@@ -181,6 +185,74 @@ class TSpanTags {
   size_t FLongest = 0;
 };
 
+// Writes the characters from p on that stand in the page as they are (no
+// mark, ASCII, nothing to escape, not a tab, not a space before a space);
+// returns the position of the first other one, or len. Eight are looked at
+// and stored at once while nine remain; out must have room for 8 bytes past
+// the run.
+int32_t PutPlainRun(const char16_t* s, const int16_t* styles, int32_t p, int32_t len, char*& out) {
+  auto plain = [&](int32_t i) {
+    const char16_t c = s[i];
+    return styles[i] == 0 && c < 0x80 && c != u'<' && c != u'>' && c != u'&' && c != u'\t' &&
+           !(c == u' ' && i + 1 < len && s[i + 1] == u' ');
+  };
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), high = _mm_set1_epi16(short(0xFF80)), lt = _mm_set1_epi16('<'),
+                gt = _mm_set1_epi16('>'), amp = _mm_set1_epi16('&'), tab = _mm_set1_epi16('\t'),
+                space = _mm_set1_epi16(' ');
+  // The space test reads one unit ahead, so nine units must remain.
+  while (p + 8 < len) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p + 1));
+    const __m128i mark = _mm_loadu_si128(reinterpret_cast<const __m128i*>(styles + p));
+    const __m128i fine = _mm_and_si128(_mm_cmpeq_epi16(mark, zero), _mm_cmpeq_epi16(_mm_and_si128(c, high), zero));
+    const __m128i special = _mm_or_si128(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lt), _mm_cmpeq_epi16(c, gt)),
+                     _mm_or_si128(_mm_cmpeq_epi16(c, amp), _mm_cmpeq_epi16(c, tab))),
+        _mm_and_si128(_mm_cmpeq_epi16(c, space), _mm_cmpeq_epi16(next, space)));
+    const unsigned ok = unsigned(_mm_movemask_epi8(_mm_andnot_si128(special, fine)));
+    // All eight are stored; only the plain ones count.
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(c, c));
+    if (ok == 0xFFFF) {
+      out += 8;
+      p += 8;
+      continue;
+    }
+    const int32_t n = int32_t(__builtin_ctz(~ok)) / 2;
+    out += n;
+    return p + n;
+  }
+#endif
+  for (; p < len && plain(p); ++p) *out++ = char(s[p]);
+  return p;
+}
+
+// What an ASCII character becomes in the page (a space on its own stays a
+// space), as eight bytes copied at once and the count that counts.
+class TAsciiText {
+ public:
+  TAsciiText() {
+    for (int c = 0; c < 0x80; ++c) Set(char16_t(c), std::string_view(reinterpret_cast<const char*>(&c), 1));
+    Set(u'<', "&lt;");
+    Set(u'>', "&gt;");
+    Set(u'&', "&amp;");
+    Set(u'\t', "&nbsp; ");
+  }
+  char* Put(char* out, char16_t c) const {
+    std::memcpy(out, FText[c], 8);
+    return out + FSize[c];
+  }
+
+ private:
+  void Set(char16_t c, std::string_view text) {
+    std::memcpy(FText[c], text.data(), text.size());
+    FSize[c] = uint8_t(text.size());
+  }
+  char FText[0x80][8] = {};
+  uint8_t FSize[0x80] = {};
+};
+const TAsciiText kAscii;
+
 constexpr std::string_view kCloseSpan = "</span>";
 constexpr std::string_view kTwoSpaces = "&nbsp;&nbsp;";
 
@@ -193,10 +265,7 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
   char* out = page.Room(size_t(len) * (tags.Longest() + kTwoSpaces.size() + kCloseSpan.size()) + TSpanTags::kFixed + 8);
   for (int32_t p = 0; p < len; ++p) {
     // Most characters carry no mark and need no escape.
-    for (char16_t c; p < len && styles[p] == 0 && (c = s[size_t(p)]) < 0x80 && c != u'<' && c != u'>' &&
-                     c != u'&' && c != u'\t' && !(c == u' ' && p + 1 < len && s[size_t(p) + 1] == u' ');
-         ++p)
-      *out++ = char(c);
+    p = PutPlainRun(s.data(), styles, p, len, out);
     if (p == len) break;
     const int32_t g = styles[p];
     if (g > 0) {
@@ -206,31 +275,25 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
       out = tags.Put(out, -g);
     }
     const char16_t c = s[size_t(p)];
-    switch (c) {
-      case u'<': out = Put(out, "&lt;"); break;
-      case u'>': out = Put(out, "&gt;"); break;
-      case u'&': out = Put(out, "&amp;"); break;
-      case u'\t': out = Put(out, "&nbsp; "); break;
-      case u' ':
-        if (p + 1 < len && s[size_t(p) + 1] == u' ') {
-          out = Put(out, kTwoSpaces);
-          ++p;  // the second space goes with the first, style mark and all
-        } else {
-          *out++ = ' ';
-        }
-        break;
-      default:
-        if (c < 0x80) {
-          *out++ = char(c);
-        } else if (c < 0xD800 || c > 0xDFFF) {
-          out = PutUtf8(out, c);
-        } else if (c <= 0xDBFF && p + 1 < len && s[size_t(p) + 1] >= 0xDC00 && s[size_t(p) + 1] <= 0xDFFF) {
-          // A surrogate pair is written whole at its first unit; the
-          // second unit's marks follow with no text of their own.
-          out = PutUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (s[size_t(p) + 1] - 0xDC00));
-        } else if (!(c >= 0xDC00 && p > 0 && s[size_t(p) - 1] >= 0xD800 && s[size_t(p) - 1] <= 0xDBFF)) {
-          out = PutUtf8(out, 0xFFFD);  // a lone surrogate
-        }
+    if (c == u' ' && p + 1 < len && s[size_t(p) + 1] == u' ') {
+      out = Put(out, kTwoSpaces);
+      ++p;  // the second space goes with the first, style mark and all
+    } else if (c < 0x80) {
+      out = kAscii.Put(out, c);
+    } else if (c < 0xD800 || c > 0xDFFF) {
+      out = PutUtf8(out, c);
+      // The rest of a run of such characters without marks (Hangul text)
+      // goes at once, unless this one's span closes after it.
+      for (char16_t d; g >= 0 && p + 1 < len && styles[p + 1] == 0 && (d = s[size_t(p) + 1]) >= 0x80 &&
+                       (d < 0xD800 || d > 0xDFFF);
+           ++p)
+        out = PutUtf8(out, d);
+    } else if (c <= 0xDBFF && p + 1 < len && s[size_t(p) + 1] >= 0xDC00 && s[size_t(p) + 1] <= 0xDFFF) {
+      // A surrogate pair is written whole at its first unit; the second
+      // unit's marks follow with no text of their own.
+      out = PutUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (s[size_t(p) + 1] - 0xDC00));
+    } else if (!(c >= 0xDC00 && p > 0 && s[size_t(p) - 1] >= 0xD800 && s[size_t(p) - 1] <= 0xDBFF)) {
+      out = PutUtf8(out, 0xFFFD);  // a lone surrogate
     }
     if (g < 0) {
       out = Put(out, kCloseSpan);

@@ -227,6 +227,7 @@ class TOVSynStringList : public TOVStringList {
     CheckIndex(Row, u"TOVSynStringList.SetStyleID(Row)");
     TLineSlot& s = Slot(Row);
     if (uint32_t(Col) < uint32_t(s.Length)) s.Styles[Col] = ID;
+    FStylesWritten = true;
   }
   // The row's IDs, GetLength(Row) of them (null for an empty row), for
   // callers that walk a whole row.
@@ -236,9 +237,12 @@ class TOVSynStringList : public TOVStringList {
   }
   int16_t* GetStylesForWrite(int32_t Row) {
     CheckIndex(Row, u"TOVSynStringList.GetStyles");
+    FStylesWritten = true;
     return Slot(Row).Styles;
   }
-  // Every ID of every line back to 0.
+  // Every ID of every line back to 0. Costs nothing when no ID can have
+  // been written since the lines were stored or last cleared (a list just
+  // loaded), so that the first highlighting does not read every array.
   void ClearStyles();
 
   using TOVStringList::Add;
@@ -255,6 +259,11 @@ class TOVSynStringList : public TOVStringList {
   void AddStrings(const TOVStringList& Strings) override;
   // The new text gets a zeroed style array of its length.
   void Set(int32_t Index, std::u16string_view S) override;
+
+ private:
+  // Some ID may be non-zero: set by every way of writing IDs, cleared by
+  // ClearStyles. New lines always arrive with zeroed arrays.
+  bool FStylesWritten = false;
 };
 
 // A chained hash of keys that are not copied: each key points at text owned

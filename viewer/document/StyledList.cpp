@@ -10,6 +10,7 @@ namespace orvel {
 TOVSynStringList::~TOVSynStringList() { OnChange = nullptr; }
 
 void TOVSynStringList::ClearStyles() {
+  if (!FStylesWritten) return;
   for (int32_t row = 0, n = GetCount(); row < n; ++row) {
     TLineSlot& s = Slot(row);
     // Rows never written are left alone: their fresh pages stay unused.
@@ -20,6 +21,7 @@ void TOVSynStringList::ClearStyles() {
       }
     }
   }
+  FStylesWritten = false;
 }
 
 int32_t TOVSynStringList::AddObject(std::u16string_view S, void* AObject) {
@@ -58,6 +60,7 @@ void TOVSynStringList::AddStrings(const TOVStringList& Strings) {
       const TLineSlot& from = static_cast<const TOVSynStringList&>(Strings).Slot(i);
       TLineSlot& to = Slot(row);
       if (from.Length) std::copy(from.Styles, from.Styles + from.Length, to.Styles);
+      FStylesWritten = true;
     }
   } catch (...) {
     EndUpdate();

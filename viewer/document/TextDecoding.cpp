@@ -205,7 +205,9 @@ void EnsureRoom(std::vector<char16_t>& Buf, size_t Units) {
 TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,
                   std::vector<char16_t>& Buf) {
   TRun run;
-  const AnsiTables& ansi = Ansi();
+  // Only the ANSI decoder needs the code page's tables; they are built on
+  // first use, which UTF-8 and ASCII files then never pay for.
+  const AnsiTables* ansi = Codec == TCodec::Ansi ? &Ansi() : nullptr;
   size_t pos = 0;
   while (pos < N) {
     if (P[pos] == 0) {
@@ -222,7 +224,7 @@ TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N,
     if (Codec == TCodec::Utf8) {
       units = DecodeUtf8(line, len, Buf.data());
     } else if (Codec == TCodec::Ansi) {
-      units = DecodeAnsi(ansi, line, len, Buf.data());
+      units = DecodeAnsi(*ansi, line, len, Buf.data());
     } else {
       units = WidenAscii(line, len, Buf.data());
       if (units < len) {

@@ -275,8 +275,8 @@ bool TOVStringList::LooksLikeUtf8(const char* Text) {
   if (i == n || n - i - 1 < 2) return false;
   if ((p[i] & 0xF0) != 0xE0 || (p[i + 1] & 0xC0) != 0x80 || (p[i + 2] & 0xC0) != 0x80) return false;
   const char16_t c = char16_t((p[i] & 0x0F) << 12 | (p[i + 1] & 0x3F) << 6 | (p[i + 2] & 0x3F));
-  const AnsiTables& t = Ansi();
-  return t.byteCount[c] == 2 && (t.code[c] >> 8) >= 0x80 && (t.code[c] & 0xFF) >= 0x80;
+  uint16_t code;
+  return AnsiCodeOf(c, code) == 2 && (code >> 8) >= 0x80 && (code & 0xFF) >= 0x80;
 }
 
 void TOVStringList::SaveToFile(const std::string& FileName) {

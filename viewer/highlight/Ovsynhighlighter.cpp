@@ -253,6 +253,11 @@ void TOVSynHighlighter::ParseString(int32_t slot, int kind, int32_t& col, int32_
       Mark(row, col, -sid);
       return;
     }
+    if (!inner) {
+      // Up to the next character that may end the string or escape one.
+      while (col < len && line[size_t(col)] != quote && (!escape || line[size_t(col)] != escape)) ++col;
+      if (col == len) continue;
+    }
     const char16_t c = line[size_t(col)];
     if (escape && c == escape && col + 1 < len) {
       col += 2;

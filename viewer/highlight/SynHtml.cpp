@@ -5,6 +5,10 @@
 #include "platform/Compare.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orvel {
 namespace {
 
@@ -32,6 +36,23 @@ int32_t RunLength(std::u16string_view line, int32_t col, int32_t limit, Stop sto
   const int32_t len = int32_t(line.size());
   while (col + i < len && i <= limit && !stop(line[size_t(col + i)])) ++i;
   return i;
+}
+
+// The first "<", ">" or "&" of line from col on, or the line's length.
+int32_t FindTagChar(std::u16string_view line, int32_t col) {
+  const int32_t len = int32_t(line.size());
+  const char16_t* s = line.data();
+#if defined(__SSE2__)
+  const __m128i lt = _mm_set1_epi16('<'), gt = _mm_set1_epi16('>'), amp = _mm_set1_epi16('&');
+  for (; col + 8 <= len; col += 8) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + col));
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lt), _mm_cmpeq_epi16(c, gt)), _mm_cmpeq_epi16(c, amp));
+    if (const int m = _mm_movemask_epi8(hit)) return col + __builtin_ctz(unsigned(m)) / 2;
+  }
+#endif
+  while (col < len && s[col] != u'<' && s[col] != u'>' && s[col] != u'&') ++col;
+  return col;
 }
 
 constexpr int32_t kUnbounded = INT32_MAX - 1;
@@ -73,6 +94,7 @@ void TOVSynHighlighter::ParseHTML(const char16_t* lang, const char16_t*, int32_t
     }
     // Text between tags: nothing to do up to the next character that may
     // begin something.
+    if (braceFirst == 0 || braceFirst == u'<') col = FindTagChar(line, col);
     while (col < len && !mayBegin(line[size_t(col)])) ++col;
     if (col == len) continue;
     const char16_t c = line[size_t(col)];
