@@ -13,6 +13,9 @@ seconds=${1:-60}
 shift || true
 [[ ${ORVEL_FUZZ_NO_BUILD:-0} == 1 ]] || fuzz/build.sh >/dev/null
 bin=$root/build-fuzz/fuzz
+# The targets' scratch folders; one left by a crashed run stays in here.
+export TMPDIR=$root/build-fuzz/tmp
+mkdir -p "$TMPDIR"
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
   for t in "$bin"/fuzz_*; do targets+=("$(basename "${t#"$bin"/fuzz_}")"); done
