@@ -127,7 +127,7 @@ char* Put(char* out, std::string_view s) {
   return out + s.size();
 }
 
-char* PutUtf8(char* out, char32_t c) {
+inline char* PutUtf8(char* out, char32_t c) {
   if (c < 0x80) {
     *out++ = char(c);
   } else if (c < 0x800) {
