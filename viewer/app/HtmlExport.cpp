@@ -188,8 +188,8 @@ class TSpanTags {
 // Writes the characters from p on that stand in the page as they are (no
 // mark, ASCII, nothing to escape, not a tab, not a space before a space);
 // returns the position of the first other one, or len. Eight are looked at
-// and stored at once while nine remain; out must have room for 8 bytes past
-// the run.
+// and stored at once while eight remain; s[len] must be readable (a line's
+// terminator) and out must have room for 8 bytes past the run.
 int32_t PutPlainRun(const char16_t* s, const int16_t* styles, int32_t p, int32_t len, char*& out) {
   auto plain = [&](int32_t i) {
     const char16_t c = s[i];
@@ -200,8 +200,9 @@ int32_t PutPlainRun(const char16_t* s, const int16_t* styles, int32_t p, int32_t
   const __m128i zero = _mm_setzero_si128(), high = _mm_set1_epi16(short(0xFF80)), lt = _mm_set1_epi16('<'),
                 gt = _mm_set1_epi16('>'), amp = _mm_set1_epi16('&'), tab = _mm_set1_epi16('\t'),
                 space = _mm_set1_epi16(' ');
-  // The space test reads one unit ahead, so nine units must remain.
-  while (p + 8 < len) {
+  // The space test reads one unit ahead, at most the line's terminator
+  // (which is no space).
+  while (p + 8 <= len) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
     const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p + 1));
     const __m128i mark = _mm_loadu_si128(reinterpret_cast<const __m128i*>(styles + p));
