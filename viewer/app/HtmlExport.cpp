@@ -229,11 +229,15 @@ int32_t PutPlainRun(const char16_t* s, const int16_t* styles, int32_t p, int32_t
 }
 
 // What an ASCII character becomes in the page (a space on its own stays a
-// space), as eight bytes copied at once and the count that counts.
+// space), as eight bytes copied at once and the count that counts: cheaper
+// than a branch on which character it is.
 class TAsciiText {
  public:
   TAsciiText() {
-    for (int c = 0; c < 0x80; ++c) Set(char16_t(c), std::string_view(reinterpret_cast<const char*>(&c), 1));
+    for (int c = 0; c < 0x80; ++c) {
+      FText[c][0] = char(c);
+      FSize[c] = 1;
+    }
     Set(u'<', "&lt;");
     Set(u'>', "&gt;");
     Set(u'&', "&amp;");
