@@ -108,7 +108,9 @@ class TPageBuffer {
   }
 
  private:
-  static constexpr size_t kChunk = 1 << 20;
+  // Small enough to stay in the processor's cache from being written until
+  // the system copies it into the file.
+  static constexpr size_t kChunk = 1 << 18;
   void Grow(size_t need) {
     size_t cap = std::max({need, FCap * 2, size_t(1) << 16});
     void* p = std::realloc(FData, cap);
