@@ -58,7 +58,7 @@ class TOVTextLoader {
   TCodec DecideAnsiOrUtf8();
   bool RestIsUtf8(size_t From);
 
-  static constexpr size_t kPiece = 1 << 20;
+  static constexpr size_t kPiece = 1 << 18;
 
   TOVStringList& FList;
   int FFd;
