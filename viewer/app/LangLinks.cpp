@@ -1,8 +1,8 @@
 #include "viewer/app/LangLinks.h"
 
 #include "platform/Compare.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
+#include "viewer/app/FileOpening.h"
 #include "viewer/highlight/DataFiles.h"
 
 namespace orvel {
@@ -49,10 +49,6 @@ std::u16string LangOfExtension(const std::vector<std::u16string>& extLangMap, st
   return entry.substr(entry.find(u'=') + 1);
 }
 
-std::u16string ExtensionOf(const std::string& path) {
-  const std::string name = BaseName(path);
-  const size_t dot = name.rfind('.');
-  return dot == std::string::npos ? std::u16string() : FromUtf8(name.substr(dot));
-}
+std::u16string ExtensionOf(const std::string& path) { return FromUtf8(ExtractFileExt(path)); }
 
 }  // namespace orvel
