@@ -1,5 +1,8 @@
 #include "viewer/highlight/KeywordIndex.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/Compare.h"
 
 namespace orvel {
@@ -18,25 +21,17 @@ void TKeywordIndex::Clear(bool caseSensitive) {
   FPool.clear();
   FSlots.assign(64, Entry{});
   FUsed = 0;
+  FLongest = 0;
 }
 
-uint32_t TKeywordIndex::HashOf(const char16_t* word, size_t n) const {
+uint32_t TKeywordIndex::HashOf(const char16_t* key, size_t n) {
   uint32_t h = 2166136261u;
-  if (FCaseSensitive) {
-    for (size_t i = 0; i < n; ++i) h = (h ^ word[i]) * 16777619u;
-  } else {
-    for (size_t i = 0; i < n; ++i) h = (h ^ Fold(word[i])) * 16777619u;
-  }
+  for (size_t i = 0; i < n; ++i) h = (h ^ key[i]) * 16777619u;
   return h ^ (h >> 15);
 }
 
-bool TKeywordIndex::KeyEquals(const Entry& e, const char16_t* word, size_t n) const {
-  if (e.length != n) return false;
-  const char16_t* key = FPool.data() + e.offset;
-  if (FCaseSensitive) return std::char_traits<char16_t>::compare(key, word, n) == 0;
-  for (size_t i = 0; i < n; ++i)
-    if (key[i] != Fold(word[i])) return false;
-  return true;
+bool TKeywordIndex::KeyEquals(const Entry& e, const char16_t* key, size_t n) const {
+  return e.length == n && std::char_traits<char16_t>::compare(FPool.data() + e.offset, key, n) == 0;
 }
 
 void TKeywordIndex::Grow() {
@@ -54,11 +49,14 @@ void TKeywordIndex::Grow() {
 
 void TKeywordIndex::Add(std::u16string_view word, int group) {
   if (FSlots.empty()) Clear(FCaseSensitive);
-  const uint32_t h = HashOf(word.data(), word.size());
+  std::u16string key(word);
+  if (!FCaseSensitive)
+    for (char16_t& c : key) c = Fold(c);
+  const uint32_t h = HashOf(key.data(), key.size());
   const size_t mask = FSlots.size() - 1;
   size_t i = h & mask;
   for (; FSlots[i].groups; i = (i + 1) & mask) {
-    if (FSlots[i].hash == h && KeyEquals(FSlots[i], word.data(), word.size())) {
+    if (FSlots[i].hash == h && KeyEquals(FSlots[i], key.data(), key.size())) {
       FSlots[i].groups |= 1u << group;
       return;
     }
@@ -66,20 +64,36 @@ void TKeywordIndex::Add(std::u16string_view word, int group) {
   Entry e;
   e.hash = h;
   e.offset = uint32_t(FPool.size());
-  e.length = uint32_t(word.size());
+  e.length = uint32_t(key.size());
   e.groups = 1u << group;
-  for (char16_t c : word) FPool += FCaseSensitive ? c : Fold(c);
+  FPool += key;
   FSlots[i] = e;
+  FLongest = std::max(FLongest, key.size());
   if (++FUsed * 2 > FSlots.size()) Grow();
 }
 
-uint32_t TKeywordIndex::GroupsOf(const char16_t* word, size_t n) const {
-  if (FUsed == 0) return 0;
-  const uint32_t h = HashOf(word, n);
+uint32_t TKeywordIndex::Find(const char16_t* key, size_t n) const {
+  const uint32_t h = HashOf(key, n);
   const size_t mask = FSlots.size() - 1;
   for (size_t i = h & mask; FSlots[i].groups; i = (i + 1) & mask)
-    if (FSlots[i].hash == h && KeyEquals(FSlots[i], word, n)) return FSlots[i].groups;
+    if (FSlots[i].hash == h && KeyEquals(FSlots[i], key, n)) return FSlots[i].groups;
   return 0;
+}
+
+uint32_t TKeywordIndex::GroupsOf(const char16_t* word, size_t n) const {
+  // No key is longer than the longest.
+  if (FUsed == 0 || n > FLongest) return 0;
+  if (FCaseSensitive || n == 0) return Find(word, n);
+  // The word is folded once, then hashed and compared as it stands.
+  char16_t small[128];
+  std::u16string large;
+  char16_t* key = small;
+  if (n > std::size(small)) {
+    large.resize(n);
+    key = large.data();
+  }
+  for (size_t i = 0; i < n; ++i) key[i] = Fold(word[i]);
+  return Find(key, n);
 }
 
 }  // namespace orvel

@@ -25,14 +25,17 @@ class TKeywordIndex {
     uint32_t length = 0;
     uint32_t groups = 0;  // 0 = free slot
   };
-  uint32_t HashOf(const char16_t* word, size_t n) const;
-  bool KeyEquals(const Entry& e, const char16_t* word, size_t n) const;
+  // Keys as stored: folded already when case-insensitive.
+  static uint32_t HashOf(const char16_t* key, size_t n);
+  bool KeyEquals(const Entry& e, const char16_t* key, size_t n) const;
+  uint32_t Find(const char16_t* key, size_t n) const;
   void Grow();
 
   bool FCaseSensitive = false;
   std::u16string FPool;  // the keys, back to back (folded when case-insensitive)
   std::vector<Entry> FSlots;
   size_t FUsed = 0;
+  size_t FLongest = 0;  // units of the longest key
 };
 
 }  // namespace orvel
