@@ -1,5 +1,7 @@
 #include "platform/CodePage.h"
 
+#include "platform/AsciiRun.h"
+
 #include <memory>
 #include <vector>
 #include <unicode/ucnv.h>
@@ -207,15 +209,15 @@ int AnsiCodeOf(char16_t u, uint16_t& code) {
   return count;
 }
 
-size_t AnsiDecode(const unsigned char* p, size_t n, char16_t* out) {
-  const AnsiTables& t = Ansi();
+size_t AnsiDecode(const AnsiTables& t, const unsigned char* p, size_t n, char16_t* out) {
   size_t o = 0;
   size_t i = 0;
   while (i < n) {
-    unsigned b = p[i];
+    const unsigned b = p[i];
     if (b < 0x80) {  // ASCII is the same in every code page we accept
-      out[o++] = char16_t(b);
-      ++i;
+      const size_t run = AsciiRun(p + i, n - i, out + o);
+      i += run;
+      o += run;
     } else if (!t.isLead[b]) {
       out[o++] = t.single[b];
       ++i;
@@ -229,6 +231,8 @@ size_t AnsiDecode(const unsigned char* p, size_t n, char16_t* out) {
   }
   return o;
 }
+
+size_t AnsiDecode(const unsigned char* p, size_t n, char16_t* out) { return AnsiDecode(Ansi(), p, n, out); }
 
 std::u16string AnsiToWide(std::string_view bytes) {
   std::u16string out(bytes.size(), u'\0');

@@ -47,6 +47,8 @@ bool ConvertOneUnit(int codePage, char16_t u, int& count, uint16_t& code);
 // Decodes n bytes (no terminator needed) into out, which must have room for n
 // units; returns the number of units written.
 size_t AnsiDecode(const unsigned char* bytes, size_t n, char16_t* out);
+// The same with tables the caller already holds (a decoder's hot loop).
+size_t AnsiDecode(const AnsiTables& tables, const unsigned char* bytes, size_t n, char16_t* out);
 std::u16string AnsiToWide(std::string_view bytes);
 std::string WideToAnsi(std::u16string_view text);
 

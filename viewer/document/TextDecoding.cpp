@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/AsciiRun.h"
 #include "platform/CodePage.h"
 #include "viewer/document/Ovstrings.h"
 
@@ -65,49 +66,6 @@ size_t WidenAscii(const uint8_t* P, size_t N, char16_t* Out) {
 #endif
   for (; i < N && P[i] < 0x80; ++i) Out[i] = P[i];
   return i;
-}
-
-// Widens the ASCII bytes at P (P[0] is one) into Out, up to 16 at a time;
-// returns how many. Out must have room for as many units as there are bytes.
-inline size_t AsciiRun(const uint8_t* P, size_t N, char16_t* Out) {
-#if defined(__SSE2__)
-  if (N >= 16) {
-    // All 16 are written; only the ASCII ones count, the others are
-    // written again by the caller.
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), zero = _mm_setzero_si128();
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out), _mm_unpacklo_epi8(v, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out + 8), _mm_unpackhi_epi8(v, zero));
-    const int m = _mm_movemask_epi8(v);
-    return m ? size_t(__builtin_ctz(unsigned(m))) : 16;
-  }
-#endif
-  (void)N;
-  Out[0] = P[0];
-  return 1;
-}
-
-// The ANSI code page through its tables: a lead byte with a trail byte that
-// makes no character becomes U+FFFD and the trail byte is read again.
-size_t DecodeAnsi(const AnsiTables& T, const uint8_t* P, size_t N, char16_t* Out) {
-  size_t i = 0, o = 0;
-  while (i < N) {
-    const uint8_t b = P[i];
-    if (b < 0x80) {
-      size_t n = AsciiRun(P + i, N - i, Out + o);
-      i += n;
-      o += n;
-    } else if (!T.isLead[b]) {
-      Out[o++] = T.single[b];
-      ++i;
-    } else if (i + 1 < N && T.pair[b << 8 | P[i + 1]]) {
-      Out[o++] = T.pair[b << 8 | P[i + 1]];
-      i += 2;
-    } else {
-      Out[o++] = u'\uFFFD';
-      ++i;
-    }
-  }
-  return o;
 }
 
 bool IsCont(uint8_t B) { return (B & 0xC0) == 0x80; }
@@ -224,7 +182,7 @@ TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N,
     if (Codec == TCodec::Utf8) {
       units = DecodeUtf8(line, len, Buf.data());
     } else if (Codec == TCodec::Ansi) {
-      units = DecodeAnsi(*ansi, line, len, Buf.data());
+      units = AnsiDecode(*ansi, line, len, Buf.data());
     } else {
       units = WidenAscii(line, len, Buf.data());
       if (units < len) {
