@@ -1,19 +1,13 @@
 #include "checker/Markup.h"
 
 #include "platform/Compare.h"
+#include "platform/HexDigit.h"
 
 namespace orvel {
 namespace {
 
 bool At(std::u16string_view line, size_t pos, std::u16string_view tag) {
   return line.size() - pos >= tag.size() && EqualsIgnoreCase(line.substr(pos, tag.size()), tag);
-}
-
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
 }
 
 size_t CharLength(std::u16string_view line, size_t pos) {
@@ -40,7 +34,7 @@ TMark ReadMark(std::u16string_view line, size_t pos) {
   if (pos + 8 >= line.size() || line[pos + 8] != u'>') return {TMarkKind::Skip, 1, 0};
   uint32_t rgb = 0;
   for (size_t k = pos + 2; k < pos + 8; ++k) {
-    const int d = HexDigit(line[k]);
+    const int d = HexDigitValue(line[k]);
     if (d < 0) return {TMarkKind::Text, 1, 0};  // not a colour: the "<" is ordinary text
     rgb = rgb << 4 | uint32_t(d);
   }

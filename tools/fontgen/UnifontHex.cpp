@@ -2,17 +2,9 @@
 
 #include <fstream>
 
+#include "platform/HexDigit.h"
+
 namespace orvel::fontgen {
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
 
 bool LoadUnifontHex(const std::string& path, std::vector<TGlyphBits>& glyphs) {
   std::ifstream in(path);
@@ -32,7 +24,7 @@ bool LoadUnifontHex(const std::string& path, std::vector<TGlyphBits>& glyphs) {
     const int bytesPerRow = g.Width / 8;
     bool ok = true;
     for (int i = 0; i < 16 * bytesPerRow; ++i) {
-      const int hi = HexDigit(hex[size_t(i) * 2]), lo = HexDigit(hex[size_t(i) * 2 + 1]);
+      const int hi = HexDigitValue(hex[size_t(i) * 2]), lo = HexDigitValue(hex[size_t(i) * 2 + 1]);
       if (hi < 0 || lo < 0) ok = false;
       g.Bits[(i / bytesPerRow) * 2 + i % bytesPerRow] = uint8_t(hi << 4 | lo);
     }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Compare.h"
+#include "platform/HexDigit.h"
 #include "platform/FileUtil.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
@@ -45,13 +46,6 @@ int32_t IndexOfKey(const std::vector<std::string>& lines, std::string_view key) 
   return -1;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 bool ParseIniInteger(std::string_view text, int32_t& value) {
@@ -70,7 +64,7 @@ bool ParseIniInteger(std::string_view text, int32_t& value) {
   const int64_t limit = negative ? int64_t(INT32_MAX) + 1 : INT32_MAX;
   int64_t v = 0;
   for (; i < text.size(); ++i) {
-    int d = base == 16 ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+    int d = base == 16 ? HexDigitValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
     if (d < 0) return false;
     v = v * base + d;
     if (v > limit) return false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/HexDigit.h"
 #include "platform/Utf.h"
 #include "viewer/highlight/DataFiles.h"
 
@@ -58,16 +59,9 @@ std::vector<std::u16string> FirstCommaItems(std::u16string_view s, size_t wanted
   return items;
 }
 
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
 unsigned HexByteAt(std::u16string_view text, size_t pos) {
   if (pos + 1 >= text.size()) return 0;
-  int hi = HexDigit(text[pos]), lo = HexDigit(text[pos + 1]);
+  int hi = HexDigitValue(text[pos]), lo = HexDigitValue(text[pos + 1]);
   return hi < 0 || lo < 0 ? 0 : unsigned(hi * 16 + lo);
 }
 
