@@ -1,6 +1,9 @@
 // The page of Save as HTML.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "platform/Errors.h"
 #include "platform/FileUtil.h"
 #include "support/FakePlatformUI.h"
@@ -97,6 +100,31 @@ TEST_F(HtmlExportTest, StackOfOpenRunsGrowsWithoutLimit) {
   size_t spans = 0;
   for (size_t p = out.find("<span"); p != std::string::npos; p = out.find("<span", p + 1)) ++spans;
   EXPECT_EQ(spans, 100u);
+}
+
+TEST_F(HtmlExportTest, PageIsTheSameHoweverTheBodyIsShared) {
+  // Random lines of spaces, escapes, Hangul and surrogate halves with random
+  // opening and closing marks, many runs crossing lines: every band cut and
+  // thread count must give the page of one band written in order.
+  TOVSynHighlighter hl(folder.Path());
+  hl.SetLang(u"SQL");
+  const char16_t alphabet[] = {u' ', u' ', u'a', u'<', u'&', u'\t', u'\uD55C', 0xD83D, 0xDE00, u'x', u' '};
+  std::mt19937 random(7);
+  for (int doc = 0; doc < 20; ++doc) {
+    TOVSynStringList lines;
+    const int rows = 1 + int(random() % 60);
+    for (int r = 0; r < rows; ++r) {
+      std::u16string text(random() % 12, u' ');
+      for (char16_t& c : text) c = alphabet[random() % std::size(alphabet)];
+      lines.Add(text.c_str());
+      for (size_t col = 0; col < text.size(); ++col)
+        if (random() % 3 == 0) lines.SetStyleID(r, int32_t(col), int16_t(int(random() % 7) - 3));
+    }
+    const std::string whole = BuildHtmlPage(lines, hl, "a", {int64_t(1) << 40, 1});
+    for (TPageSharing sharing : {TPageSharing{1, 1}, TPageSharing{1, 4}, TPageSharing{9, 3}, TPageSharing{}})
+      ASSERT_EQ(BuildHtmlPage(lines, hl, "a", sharing), whole)
+          << "document " << doc << ", bands of " << sharing.BandUnits << " on " << sharing.Threads << " threads";
+  }
 }
 
 TEST_F(HtmlExportTest, ExportWritesOrReports) {

@@ -2,6 +2,7 @@
 // The page writer of File > Save as HTML: the document with its highlighting
 // as one UTF-8 HTML page, one CSS class per style of every loaded language,
 // one span per highlighted run and one output line per document line.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,19 @@ std::vector<std::u16string> BuildStyleClassNames(const TOVSynHighlighter& highli
 void WriteStyleSheet(std::string& page, const std::vector<std::u16string>& classNames,
                      const TOVSynHighlighter& highlighter);
 
+// How the page's body is shared among threads: bands of rows of at least
+// BandUnits units (a row counts its length plus one), up to Threads bands
+// at a time. Zero chooses from the document and the machine. The page is
+// the same whatever the sharing.
+struct TPageSharing {
+  int64_t BandUnits = 0;
+  int Threads = 0;
+};
+
 // The whole page (UTF-8, CR LF after every line) for lines highlighted by
 // highlighter; fileName gives the title (its last path component).
 std::string BuildHtmlPage(const TOVSynStringList& lines, const TOVSynHighlighter& highlighter,
-                          const std::string& fileName);
+                          const std::string& fileName, TPageSharing sharing = {});
 
 // Writes the page to outFile through a temporary file. Does nothing and
 // returns false when there is no language or no line; throws EOrvelError
