@@ -44,13 +44,13 @@ make_seeds() {
       done ;;
     style_file) cp data/syntax/*.sty "$dir/" ;;
     syntax_file) cp data/syntax/*.syn "$dir/" ;;
-    highlight_text|highlight_definition)
+    highlight_text|highlight_definition|html_page)
       mapfile -t langs < <(ls data/syntax/*.syn | xargs -n1 basename | sed 's/\.syn$//' | LC_ALL=C sort)
       for f in data/samples/hl-* data/samples/page.html data/samples/sample.cpp; do
         lang=$(language_of "${f##*.}")
         for i in "${!langs[@]}"; do
           [[ ${langs[$i]} == "$lang" ]] || continue
-          if [[ $t == highlight_text ]]; then
+          if [[ $t == highlight_text || $t == html_page ]]; then
             { printf "\\x$(printf %02x "$i")"; cat "$f"; } | seed "$t" "$(basename "$f")"
           else
             { cat "data/syntax/$lang.syn"; printf '\0'; cat "$f"; } | seed "$t" "$(basename "$f")"

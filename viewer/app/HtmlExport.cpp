@@ -135,7 +135,7 @@ bool ExportHtml(const std::string& outFile, const TOVSynStringList& lines, const
   if (!file.Ok()) ThrowWriteError(outFile);
   TPageBuffer page(&file, &outFile);
   BuildPage(page, lines, highlighter, fileName, TPageSharing());
-  page.Flush(true);
+  page.Flush();
   // An exported page is made again from its document at will, so it is not
   // forced to the disk: waiting for that would cost more than building it.
   if (!file.Commit(false)) ThrowWriteError(outFile);

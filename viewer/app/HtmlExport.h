@@ -21,9 +21,9 @@ void WriteStyleSheet(std::string& page, const std::vector<std::u16string>& class
                      const TOVSynHighlighter& highlighter);
 
 // How the page's body is shared among threads: bands of rows of at least
-// BandUnits units (a row counts its length plus one), up to Threads bands
-// at a time. Zero chooses from the document and the machine. The page is
-// the same whatever the sharing.
+// BandUnits units (a row counts its length plus one) written by Threads
+// threads. Zero takes the default: bands of 32K units, a thread per
+// processor up to 8. The page is the same whatever the sharing.
 struct TPageSharing {
   int64_t BandUnits = 0;
   int Threads = 0;

@@ -7,7 +7,9 @@
 //   4. wait for its turn and put it into the page.
 // Steps 1 and 3 run side by side; 2 and 4 go band after band. A thread's
 // buffer is used again for its next band, so it stays in that processor's
-// cache and costs no fresh memory.
+// cache and its memory is taken from the system only once. Bands are
+// small, so that the first is ready early and the page in memory is one
+// band per thread.
 #include <algorithm>
 #include <atomic>
 #include <exception>

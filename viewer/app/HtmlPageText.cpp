@@ -15,15 +15,15 @@ namespace orvel {
 
 TPageBuffer::~TPageBuffer() { std::free(FData); }
 
-void TPageBuffer::Flush(bool final) {
-  if (!FFile || (!final && FLen < kChunk)) return;
+void TPageBuffer::Flush() {
+  if (!FFile) return;
   if (!FFile->Write(View())) ThrowWriteError(*FPath);
   FLen = 0;
 }
 
 void TPageBuffer::AppendLarge(std::string_view s) {
   if (!FFile) return Append(s);
-  Flush(true);
+  Flush();
   if (!FFile->Write(s)) ThrowWriteError(*FPath);
 }
 

@@ -20,8 +20,8 @@ class TOVSynStringList;
 
 // The page while it is built: a plain growing byte buffer, so that the
 // per-character work is a store through a pointer. With a file to write,
-// the buffer is handed over in chunks, so a large page never sits in memory
-// whole.
+// what has gathered goes to the file whenever a large piece follows, so a
+// large page never sits in memory whole.
 class TPageBuffer {
  public:
   TPageBuffer(TAtomicFileWriter* file = nullptr, const std::string* path = nullptr) : FFile(file), FPath(path) {}
@@ -45,9 +45,8 @@ class TPageBuffer {
     Append("\r\n");
   }
   std::string_view View() const { return {FData, FLen}; }
-  // Writes what has gathered to the file once it is a chunk (all of it
-  // when final).
-  void Flush(bool final);
+  // With a file, writes what has gathered to it and empties the buffer.
+  void Flush();
   // Appends a large piece made elsewhere; with a file it goes to the file
   // directly, after what has gathered, instead of being copied first.
   void AppendLarge(std::string_view s);
@@ -55,9 +54,6 @@ class TPageBuffer {
   void Clear() { FLen = 0; }
 
  private:
-  // Small enough to stay in the processor's cache from being written until
-  // the system copies it into the file.
-  static constexpr size_t kChunk = 1 << 18;
   void Grow(size_t need);
   TAtomicFileWriter* FFile;
   const std::string* FPath;
