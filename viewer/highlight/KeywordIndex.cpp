@@ -25,9 +25,9 @@ void TKeywordIndex::Clear(bool caseSensitive) {
 }
 
 uint32_t TKeywordIndex::HashOf(const char16_t* key, size_t n) {
-  uint32_t h = 2166136261u;
-  for (size_t i = 0; i < n; ++i) h = (h ^ key[i]) * 16777619u;
-  return h ^ (h >> 15);
+  uint32_t h = kHashStart;
+  for (size_t i = 0; i < n; ++i) h = HashStep(h, key[i]);
+  return HashEnd(h);
 }
 
 bool TKeywordIndex::KeyEquals(const Entry& e, const char16_t* key, size_t n) const {
@@ -72,8 +72,7 @@ void TKeywordIndex::Add(std::u16string_view word, int group) {
   if (++FUsed * 2 > FSlots.size()) Grow();
 }
 
-uint32_t TKeywordIndex::Find(const char16_t* key, size_t n) const {
-  const uint32_t h = HashOf(key, n);
+uint32_t TKeywordIndex::Find(const char16_t* key, size_t n, uint32_t h) const {
   const size_t mask = FSlots.size() - 1;
   for (size_t i = h & mask; FSlots[i].groups; i = (i + 1) & mask)
     if (FSlots[i].hash == h && KeyEquals(FSlots[i], key, n)) return FSlots[i].groups;
@@ -83,8 +82,8 @@ uint32_t TKeywordIndex::Find(const char16_t* key, size_t n) const {
 uint32_t TKeywordIndex::GroupsOf(const char16_t* word, size_t n) const {
   // No key is longer than the longest.
   if (FUsed == 0 || n > FLongest) return 0;
-  if (FCaseSensitive || n == 0) return Find(word, n);
-  // The word is folded once, then hashed and compared as it stands.
+  if (FCaseSensitive || n == 0) return Find(word, n, HashOf(word, n));
+  // The word is folded and hashed in one pass, then compared as it stands.
   char16_t small[128];
   std::u16string large;
   char16_t* key = small;
@@ -92,8 +91,9 @@ uint32_t TKeywordIndex::GroupsOf(const char16_t* word, size_t n) const {
     large.resize(n);
     key = large.data();
   }
-  for (size_t i = 0; i < n; ++i) key[i] = Fold(word[i]);
-  return Find(key, n);
+  uint32_t h = kHashStart;
+  for (size_t i = 0; i < n; ++i) h = HashStep(h, key[i] = Fold(word[i]));
+  return Find(key, n, HashEnd(h));
 }
 
 }  // namespace orvel

@@ -26,9 +26,13 @@ class TKeywordIndex {
     uint32_t groups = 0;  // 0 = free slot
   };
   // Keys as stored: folded already when case-insensitive.
+  static constexpr uint32_t kHashStart = 2166136261u;
+  static uint32_t HashStep(uint32_t h, char16_t c) { return (h ^ c) * 16777619u; }
+  static uint32_t HashEnd(uint32_t h) { return h ^ (h >> 15); }
   static uint32_t HashOf(const char16_t* key, size_t n);
   bool KeyEquals(const Entry& e, const char16_t* key, size_t n) const;
-  uint32_t Find(const char16_t* key, size_t n) const;
+  // The groups of a key as stored, whose hash is h.
+  uint32_t Find(const char16_t* key, size_t n, uint32_t h) const;
   void Grow();
 
   bool FCaseSensitive = false;
