@@ -7,7 +7,7 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 CORPUS=${1:-/tmp/orvel-corpus}
-RUNS=${RUNS:-5}        # orvelexport runs per file (best counts)
+RUNS=${RUNS:-20}       # orvelexport runs per file (best counts; a run is short, so noise needs many)
 PEER_RUNS=${PEER_RUNS:-2}
 
 if [[ ! -f $CORPUS/SHA256SUMS ]]; then
