@@ -1,15 +1,36 @@
 #pragma once
-// The highlighter run over a document, with the checks that every mark it
-// writes names a style of a slot in use, and that a second run over the
-// same document (as after a refresh) writes the same marks.
+// The shipped languages, and the highlighter run over a document with the
+// checks that every mark it writes names a style of a slot in use, and that
+// a second run over the same document (as after a refresh) writes the same
+// marks.
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "platform/Utf.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 
 namespace orvel::fuzz {
+
+// The names of the definitions in data/syntax, sorted.
+inline std::vector<std::u16string> ShippedLanguages() {
+  std::vector<std::u16string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(ORVEL_SYNTAX_DIR))
+    if (entry.path().extension() == ".syn") names.push_back(FromUtf8(entry.path().stem().string()));
+  std::sort(names.begin(), names.end());
+  if (names.empty()) std::abort();
+  return names;
+}
+
+// Gives highlighter the shipped language that byte chooses.
+inline void SetShippedLanguage(TOVSynHighlighter& highlighter, uint8_t byte) {
+  static const std::vector<std::u16string> languages = ShippedLanguages();
+  highlighter.SetLang(languages[byte % languages.size()]);
+}
 
 inline void HighlightAndCheck(TOVSynHighlighter& highlighter, std::string_view text) {
   TOVSynStringList lines;
