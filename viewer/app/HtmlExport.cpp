@@ -1,8 +1,5 @@
 #include "viewer/app/HtmlExport.h"
 
-#include <algorithm>
-
-#include "platform/Errors.h"
 #include "platform/FileUtil.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
