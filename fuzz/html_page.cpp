@@ -3,7 +3,7 @@
 // bands by several threads must be the page written in one piece.
 
 #include "fuzz/HighlightSupport.h"
-#include "viewer/app/HtmlExport.h"
+#include "viewer/export/HtmlExport.h"
 
 using namespace orvel;
 

@@ -2,8 +2,8 @@
 // looked up in the table it gives.
 #include "fuzz/FuzzSupport.h"
 #include "platform/Utf.h"
-#include "viewer/app/FileOpening.h"
-#include "viewer/app/LangLinks.h"
+#include "platform/ProgramFolder.h"
+#include "viewer/highlight/LangLinks.h"
 
 using namespace orvel;
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Utf.h"
+
 namespace orvel {
 namespace fs = std::filesystem;
 namespace {
@@ -90,5 +92,13 @@ std::string BaseName(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+std::string ExtractFileExt(std::string_view path) {
+  const size_t dot = path.find_last_of("./");
+  if (dot == std::string_view::npos || path[dot] != '.') return {};
+  return std::string(path.substr(dot));
+}
+
+std::u16string ExtensionOf(const std::string& path) { return FromUtf8(ExtractFileExt(path)); }
 
 }  // namespace orvel

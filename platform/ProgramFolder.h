@@ -4,6 +4,7 @@
 // system the data files were first made for: "default.han" finds
 // "Default.han" when only that exists.
 #include <string>
+#include <string_view>
 
 namespace orvel {
 
@@ -27,5 +28,11 @@ std::string DataFilePath(const std::string& relative);
 // The folder part and the name part of a path.
 std::string DirName(const std::string& path);
 std::string BaseName(const std::string& path);
+
+// From the file name's last dot to the end ("name.tar.gz" -> ".gz"), or
+// empty when the file name has no dot. Dots in folder names do not count.
+std::string ExtractFileExt(std::string_view path);
+// The same as UTF-16, as the language registry compares extensions.
+std::u16string ExtensionOf(const std::string& path);
 
 }  // namespace orvel

@@ -10,7 +10,7 @@
 #include "platform/FileUtil.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
-#include "viewer/app/HtmlExport.h"
+#include "viewer/export/HtmlExport.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 

@@ -20,8 +20,8 @@
 
 #include "bench/common/BenchProcess.h"
 #include "platform/ProgramFolder.h"
-#include "viewer/app/Main.h"
-#include "viewer/textview/Ovsyntextviewer.h"
+#include "viewer/app/qt/Main.h"
+#include "viewer/textview/qt/Ovsyntextviewer.h"
 
 namespace {
 

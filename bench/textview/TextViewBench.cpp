@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "viewer/document/Ovstrings.h"
-#include "viewer/textview/Ovsyntextviewer.h"
+#include "viewer/textview/qt/Ovsyntextviewer.h"
 #include "viewer/textview/StyleReplay.h"
 #include "viewer/textview/SynLinesSource.h"
 

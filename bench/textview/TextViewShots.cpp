@@ -8,7 +8,7 @@
 #include <string>
 
 #include "viewer/document/Ovstrings.h"
-#include "viewer/textview/Ovsyntextviewer.h"
+#include "viewer/textview/qt/Ovsyntextviewer.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   if (argc > 6) std::sscanf(argv[6], "%dx%d", &w, &h);
 
   orvel::TOVSynTextViewer viewer;
-  QFont font("NanumGothicCoding");
+  QFont font(QStringLiteral("NanumGothicCoding"));
   font.setPixelSize(15);
   viewer.setFont(font);
   viewer.resize(w, h);
@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
   viewer.SetSelStart({4, 2});
   viewer.SetSelEnd({6, 3});
   QApplication::processEvents();
-  return viewer.grab().save(argv[2]) ? 0 : 1;
+  return viewer.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProgramFolder.h"
 #include "support/TempDir.h"
 #include "viewer/app/FileOpening.h"
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "LocalServer.h"
+#include "checker/LocalServer.h"
 #include "support/FakePlatformUI.h"
 
 namespace orvel {

@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
-#include "viewer/app/LangLinks.h"
+#include "viewer/highlight/LangLinks.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 

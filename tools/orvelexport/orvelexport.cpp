@@ -17,8 +17,8 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
-#include "viewer/app/HtmlExport.h"
-#include "viewer/app/LangLinks.h"
+#include "viewer/export/HtmlExport.h"
+#include "viewer/highlight/LangLinks.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 

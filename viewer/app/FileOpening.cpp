@@ -102,12 +102,6 @@ bool IsBinaryFile(const std::string& Path) {
   return LooksBinary(buf, n);
 }
 
-std::string ExtractFileExt(std::string_view Path) {
-  const size_t dot = Path.find_last_of("./");
-  if (dot == std::string_view::npos || Path[dot] != '.') return {};
-  return std::string(Path.substr(dot));
-}
-
 // ---- Recent list. --------------------------------------------------------
 
 std::string RecentPath(std::string_view Line) {

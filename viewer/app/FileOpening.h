@@ -30,10 +30,6 @@ bool LooksBinary(const unsigned char* Bytes, size_t N);
 bool IsBinaryFile(const std::string& Path);
 inline constexpr size_t kBinaryTestBytes = 256;
 
-// From the file name's last dot to the end ("name.tar.gz" -> ".gz"), or
-// empty when the file name has no dot. Dots in folder names do not count.
-std::string ExtractFileExt(std::string_view Path);
-
 // The recent list: "path=top row" lines, oldest first, at most
 // settings::kMaxRecent. A path is the text before the last '=' (the row is
 // a number, so paths holding '=' survive); paths compare exactly, as two

@@ -1,0 +1,151 @@
+// The page of Save as HTML.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <random>
+
+#include "platform/Errors.h"
+#include "platform/FileUtil.h"
+#include "support/FakePlatformUI.h"
+#include "tests/highlight/MarkNotation.h"
+#include "viewer/export/HtmlExport.h"
+
+namespace orvel::test {
+namespace {
+
+class HtmlExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.Add("SQL.syn", "Delimiters=;=<\nBlockComment1S=/*\nBlockComment1E=*/\n#Item \"Key words\"\nselect\n");
+    folder.Add("SQL.sty", "Normal=#000000,#FFFFF0\nNumber=#FF0000\nItem0=#0000FF,#EEEEEE\n");
+  }
+  // The page body: the lines between the div's opening and closing lines.
+  std::string Body(std::string_view text) {
+    TOVSynHighlighter hl(folder.Path());
+    hl.SetLang(u"SQL");
+    TOVSynStringList lines;
+    FillLines(lines, text);
+    hl.Execute(&lines);
+    page = BuildHtmlPage(lines, hl, "/some/dir/q&a.sql");
+    const size_t start = page.find("<div class=\"SQLNormal\">\r\n");
+    const size_t end = page.find("</div>\r\n");
+    return start == std::string::npos ? "" : page.substr(start + 25, end - start - 25);
+  }
+  SyntaxFolder folder;
+  std::string page;
+};
+
+TEST_F(HtmlExportTest, RunsBecomeSpans) {
+  struct {
+    const char* text;
+    const char* body;
+  } cases[] = {
+      {"x=5<y", "x=<span class=\"SQLNumber\">5</span>&lt;y<br>\r\n"},
+      {"a & b > c", "a &amp; b &gt; c<br>\r\n"},
+      {"a   b    c", "a&nbsp;&nbsp; b&nbsp;&nbsp;&nbsp;&nbsp;c<br>\r\n"},
+      {"\tx", "&nbsp; x<br>\r\n"},
+      {"select 10", "<span class=\"SQLKey_words\">select</span> <span class=\"SQLNumber\">10</span><br>\r\n"},
+      {"1\n2 /* a\nb\nc */ 3",
+       "<span class=\"SQLNumber\">1</span><br>\r\n"
+       "<span class=\"SQLNumber\">2</span> <span class=\"SQLComment\">/* a<br>\r\nb<br>\r\nc */</span> "
+       "<span class=\"SQLNumber\">3</span><br>\r\n"},
+      {"", "<br>\r\n"},
+      {"\xED\x95\x9C \xF0\x9F\x98\x80", "\xED\x95\x9C \xF0\x9F\x98\x80<br>\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Body(c.text), c.body) << c.text;
+}
+
+TEST_F(HtmlExportTest, PageFrameAndStyleSheet) {
+  Body("x");
+  const std::string head =
+      "<html>\r\n<head>\r\n<title>q&amp;a.sql</title>\r\n\r\n"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+      "<style type='text/css'>\r\n"
+      "body,p,br {font-family:Courier New; font-size:9pt}\r\n"
+      ".SQLNormal {color:#000000; background-color:#FFFFF0}\r\n"
+      ".SQLNumber {color:#FF0000; background-color:#FFFFF0}\r\n"
+      ".SQLComment {color:#000000; background-color:#FFFFF0}\r\n";
+  EXPECT_EQ(page.substr(0, head.size()), head);
+  EXPECT_NE(page.find(".SQLKey_words {color:#0000FF; background-color:#EEEEEE}\r\n</style>\r\n</head>\r\n"
+                      "<body bgcolor=\"#FFFFF0\">\r\n<div class=\"SQLNormal\">\r\n"),
+            std::string::npos)
+      << "groups without a name get no rule";
+  EXPECT_TRUE(page.ends_with("<br>\r\n</div>\r\n</body>\r\n</html>\r\n"));
+}
+
+TEST_F(HtmlExportTest, ClassNamesPerSlotAndSelectorsThatStillMatch) {
+  folder.Add("C++.syn", "#Item \"Types\"\nint\n");
+  TOVSynHighlighter hl(folder.Path());
+  hl.SetLang(u"C++");
+  hl.AddLang(u"SQL");
+  const std::vector<std::u16string> names = BuildStyleClassNames(hl);
+  ASSERT_EQ(names.size(), 34u);
+  EXPECT_EQ(names[0], u"C++Normal");
+  EXPECT_EQ(names[7], u"C++Types");
+  EXPECT_EQ(names[8], u"");
+  EXPECT_EQ(names[17 + 7], u"SQLKey_words");
+  std::string sheet;
+  WriteStyleSheet(sheet, names, hl);
+  EXPECT_NE(sheet.find("\r\n.C\\+\\+Types {color:"), std::string::npos) << sheet;
+}
+
+TEST_F(HtmlExportTest, StackOfOpenRunsGrowsWithoutLimit) {
+  // 100 runs that open and never close: every one gets its span.
+  TOVSynHighlighter hl(folder.Path());
+  hl.SetLang(u"SQL");
+  TOVSynStringList lines;
+  FillLines(lines, std::string(100, 'x'));
+  for (int32_t i = 0; i < 100; ++i) lines.SetStyleID(0, i, ssNumber);
+  const std::string out = BuildHtmlPage(lines, hl, "a");
+  size_t spans = 0;
+  for (size_t p = out.find("<span"); p != std::string::npos; p = out.find("<span", p + 1)) ++spans;
+  EXPECT_EQ(spans, 100u);
+}
+
+TEST_F(HtmlExportTest, PageIsTheSameHoweverTheBodyIsShared) {
+  // Random lines of spaces, escapes, Hangul and surrogate halves with random
+  // opening and closing marks, many runs crossing lines: every band cut and
+  // thread count must give the page of one band written in order.
+  TOVSynHighlighter hl(folder.Path());
+  hl.SetLang(u"SQL");
+  const char16_t alphabet[] = {u' ', u' ', u'a', u'<', u'&', u'\t', u'\uD55C', 0xD83D, 0xDE00, u'x', u' '};
+  std::mt19937 random(7);
+  for (int doc = 0; doc < 20; ++doc) {
+    TOVSynStringList lines;
+    const int rows = 1 + int(random() % 60);
+    for (int r = 0; r < rows; ++r) {
+      std::u16string text(random() % 12, u' ');
+      for (char16_t& c : text) c = alphabet[random() % std::size(alphabet)];
+      lines.Add(text.c_str());
+      for (size_t col = 0; col < text.size(); ++col)
+        if (random() % 3 == 0) lines.SetStyleID(r, int32_t(col), int16_t(int(random() % 7) - 3));
+    }
+    const std::string whole = BuildHtmlPage(lines, hl, "a", {int64_t(1) << 40, 1});
+    for (TPageSharing sharing : {TPageSharing{1, 1}, TPageSharing{1, 4}, TPageSharing{9, 3}, TPageSharing{}})
+      ASSERT_EQ(BuildHtmlPage(lines, hl, "a", sharing), whole)
+          << "document " << doc << ", bands of " << sharing.BandUnits << " on " << sharing.Threads << " threads";
+  }
+}
+
+TEST_F(HtmlExportTest, ExportWritesOrReports) {
+  ScopedFakeUI ui;
+  TOVSynHighlighter hl(folder.Path());
+  TOVSynStringList lines;
+  FillLines(lines, "select 1");
+  const std::string out = folder.Path() + "/out.html";
+  EXPECT_FALSE(ExportHtml(out, lines, hl, "a.sql")) << "no language";
+  hl.SetLang(u"SQL");
+  TOVSynStringList empty;
+  EXPECT_FALSE(ExportHtml(out, empty, hl, "a.sql")) << "no lines";
+  hl.Execute(&lines);
+  ASSERT_TRUE(ExportHtml(out, lines, hl, "a.sql"));
+  std::string written;
+  ASSERT_TRUE(ReadWholeFile(out, written));
+  EXPECT_EQ(written, BuildHtmlPage(lines, hl, "a.sql"));
+  EXPECT_EQ(ui.busyDepth, 0);
+  EXPECT_THROW(ExportHtml(folder.Path() + "/missing/out.html", lines, hl, "a.sql"), EOrvelError);
+  EXPECT_EQ(ui.busyDepth, 0);
+}
+
+}  // namespace
+}  // namespace orvel::test

@@ -1,0 +1,120 @@
+// TMainForm: construction, the first showing and the close.
+#include "viewer/app/qt/Main.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/CodePage.h"
+#include "viewer/app/IniFile.h"
+#include "viewer/app/SettingKeys.h"
+#include "viewer/hexview/qt/Ovhexviewer.h"
+#include "viewer/textview/qt/Ovsyntextviewer.h"
+
+using namespace orvel;
+
+TMainForm::TMainForm(std::string commandLine, QWidget* parent)
+    : QMainWindow(parent), FCommandLine(std::move(commandLine)) {
+  FIniFile = std::make_unique<TMemIniFile>(SettingsFilePath());
+  // Before anything decodes text or loads the bitmap fonts: the viewer's
+  // constructor already loads them.
+  SetAnsiCodePage(ReadSettingInt(*FIniFile, settings::CodePage));
+  CreateControls();
+  CreateMenus();
+  CreatePopupMenu();
+  CreateFindControls();
+  ReadWindowPlacement();
+  SetCurrentFile({});
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::CreateControls() {
+  setWindowTitle(QString::fromUtf16(kAppTitle));
+
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  Viewer = new TOVSynTextViewer(client);
+  HexViewer = new TOVHexViewer(client);
+  layout->addWidget(Viewer);
+  layout->addWidget(HexViewer);
+  HexViewer->hide();
+  setCentralWidget(client);
+
+  QFont hexFont(QStringLiteral("Courier New"));
+  hexFont.setStyleHint(QFont::TypeWriter);
+  hexFont.setPixelSize(12);
+  HexViewer->setFont(hexFont);
+
+  Viewer->OnTopIndexChanged = [this](TOVSynTextViewer*) { ViewerTopIndexChanged(); };
+  HexViewer->OnTopIndexChanged = [this](TOVHexViewer*) { ViewerTopIndexChanged(); };
+  Viewer->OnDblClick = [this](TOVSynTextViewer*) { ViewerDblClick(); };
+  HexViewer->OnDblClick = [this](TOVHexViewer*) { ViewerDblClick(); };
+  Viewer->OnDropFiles = [this](TOVSynTextViewer*, const std::vector<std::string>& paths) {
+    ViewerDropFiles(paths);
+  };
+  Viewer->OnKeyDown = [this](TOVSynTextViewer*, QKeyEvent* e) { ViewerKeyDown(e->key(), e->modifiers()); };
+  HexViewer->OnKeyDown = [this](TOVHexViewer*, int key, Qt::KeyboardModifiers shift) {
+    HexViewerKeyDown(key, shift);
+  };
+
+  StatusPanel0 = new QLabel(this);
+  StatusPanel0->setFixedWidth(150);
+  StatusPanel1 = new QLabel(QStringLiteral(" OrvelReader for Linux"), this);
+  statusBar()->addWidget(StatusPanel0);
+  statusBar()->addWidget(StatusPanel1, 1);
+  statusBar()->setSizeGripEnabled(true);
+  statusBar()->setFixedHeight(std::max(19, statusBar()->sizeHint().height()));
+
+  ScrollTimer = new QTimer(this);
+  ScrollTimer->setInterval(1500);
+}
+
+void TMainForm::ReadWindowPlacement() {
+  if (ReadSettingBool(*FIniFile, settings::WindowMax)) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  move(ReadSettingInt(*FIniFile, settings::WindowLeft), ReadSettingInt(*FIniFile, settings::WindowTop));
+  resize(ReadSettingInt(*FIniFile, settings::WindowWidth), ReadSettingInt(*FIniFile, settings::WindowHeight));
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FShown || event->spontaneous()) return;
+  FShown = true;
+  FormShow();
+}
+
+void TMainForm::FormShow() {
+  setWindowTitle(QString::fromUtf16(kAppTitle));
+  LoadLangLinks();
+  ApplySettings(false);
+  ReadViewSwitches();
+  ReadRecentFiles();
+  const std::string path = GetCommandLineFile(FCommandLine);
+  if (!path.empty()) OpenFile(path, teAuto);
+  ReadEditors();
+  if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TMainForm::FormClose() {
+  // Nothing here may keep the program from ending.
+  try {
+    CloseCurrentFile();
+    WriteExitSettings();
+    FIniFile->UpdateFile();
+  } catch (...) {
+  }
+}

@@ -1,0 +1,178 @@
+// TMainForm: opening, closing and re-opening files, the switch between the
+// text view and the hex view, and the caption, status bar and menus that
+// follow the open file.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <sys/stat.h>
+
+#include "platform/PlatformUI.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Utf.h"
+#include "viewer/highlight/LangLinks.h"
+#include "viewer/app/qt/Main.h"
+#include "viewer/hexview/qt/Ovhexviewer.h"
+#include "viewer/textview/qt/Ovsyntextviewer.h"
+
+using namespace orvel;
+
+namespace {
+
+QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
+  if (!FileExists(path)) return;
+  const std::u16string ext = ExtensionOf(path);
+  const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
+
+  BusyCursor busy;
+  // Whatever happens after the close, the window shows which file it is on.
+  struct TFinally {
+    TMainForm& Form;
+    const std::string& Path;
+    ~TFinally() {
+      Form.SetCurrentFile(Path);
+      Form.ShowEncodingTick();
+    }
+  } finally{*this, path};
+
+  CloseCurrentFile();
+  if (binary) {
+    ShowHexView(true);
+    HexViewer->SetFileName(path);
+    return;
+  }
+  ShowHexView(false);
+  {
+    TLinesUpdate update(Viewer->GetLines());
+    Viewer->GetLines().LoadFromFile(path, encoding);
+    Viewer->SetSynLang(LangOfExtension(FExtLangMap, ext));
+  }
+  Viewer->SetTopIndex(GetSavedTopIndex(path));
+  Viewer->setFocus();
+}
+
+void TMainForm::CloseCurrentFile() {
+  if (FFileName.empty()) return;
+  RememberTopIndex(FRecentFiles, FFileName, Viewer->GetTopIndex());
+  HexViewer->CloseFile();
+  Viewer->GetLines().Clear();
+  Viewer->SetSynLang({});
+  SetCurrentFile({});
+  Viewer->show();
+  HexViewer->hide();
+}
+
+void TMainForm::SetCurrentFile(const std::string& path) {
+  FFileName = path;
+  if (path.empty()) StatusPanel0->setText(Q(NoFilePositionText()));
+  setWindowTitle(Q(CaptionText(path)));
+  const bool open = !path.empty();
+  for (QAction* item : {Close1, Close2, Refresh1}) item->setEnabled(open);
+  miSyntaxHighlighting->menuAction()->setEnabled(open);
+  Edit1->menuAction()->setVisible(open);
+}
+
+void TMainForm::ShowEncodingTick() {
+  const int encoding = Viewer->GetLines().GetEncoding();
+  for (QAction* item : EncodingGroup->actions())
+    if (item->data().toInt() == encoding) item->setChecked(true);
+}
+
+int32_t TMainForm::GetSavedTopIndex(const std::string& path) const {
+  return orvel::GetSavedTopIndex(FRecentFiles, path);
+}
+
+void TMainForm::ShowHexView(bool show) {
+  if (show && HexViewer->isHidden()) {
+    HexViewer->show();
+    Viewer->hide();
+    HexViewer->setFocus();
+    if (!FFileName.empty() && HexViewer->GetFileName().empty()) HexViewer->SetFileName(FFileName);
+  } else if (!show && Viewer->isHidden()) {
+    Viewer->show();
+    HexViewer->hide();
+    Viewer->setFocus();
+    if (!FFileName.empty() && Viewer->GetLines().GetCount() == 0) {
+      const std::string name = HexViewer->GetFileName();
+      TLinesUpdate update(Viewer->GetLines());
+      Viewer->GetLines().LoadFromFile(name, teAuto);
+      Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
+    }
+  }
+  ViewerTopIndexChanged();
+}
+
+void TMainForm::ViewerTopIndexChanged() {
+  int64_t top = 0, rows = 0;
+  if (!Viewer->isHidden()) {
+    top = Viewer->GetTopIndex();
+    rows = Viewer->GetRowCount();
+  } else {
+    top = HexViewer->GetTopIndex();
+    rows = HexViewer->GetRowCount();
+  }
+  // An emptied viewer keeps its old top row until text arrives; with no
+  // rows the panel reads "0 / 0", not "1 / 0".
+  if (rows == 0) top = -1;
+  const auto cap = [](int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)); };
+  StatusPanel0->setText(Q(PositionText(cap(top), cap(rows))));
+}
+
+void TMainForm::Open1Click() {
+  QFileDialog dialog(this);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // "*", not "*.*": most files here have no extension.
+  dialog.setNameFilter(QStringLiteral("All Files (*)"));
+  if (!FFileName.empty()) dialog.setDirectory(QFile::decodeName(DirName(FFileName).c_str()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  OpenFile(QFile::encodeName(dialog.selectedFiles().first()).toStdString(), teAuto);
+}
+
+void TMainForm::Close1Click() { CloseCurrentFile(); }
+
+void TMainForm::ReopenCurrentFile(TOVTextEncoding encoding) {
+  // The whole re-open runs inside this update: its end shows the document
+  // from the first row, after OpenFile restored the saved one.
+  TLinesUpdate update(Viewer->GetLines());
+  Viewer->GetLines().Clear();
+  Viewer->SetSynLang({});
+  OpenFile(FFileName, encoding);
+}
+
+void TMainForm::Refresh1Click() {
+  if (FFileName.empty()) return;
+  if (!HexViewer->GetFileName().empty()) {
+    HexViewer->CloseFile();
+    HexViewer->SetFileName(FFileName);
+  }
+  ReopenCurrentFile(teAuto);
+}
+
+void TMainForm::EncodingClick(QAction* item) {
+  if (FFileName.empty()) return;
+  ReopenCurrentFile(TOVTextEncoding(item->data().toInt()));
+}
+
+void TMainForm::HexView1Click() { ShowHexView(HexViewer->isHidden()); }
+
+void TMainForm::ViewerDropFiles(const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  CloseCurrentFile();
+  OpenFile(paths.front(), teAuto);
+}
+
+void TMainForm::ViewerDblClick() { Open1Click(); }
+
+void TMainForm::Exit1Click() { close(); }

@@ -1,0 +1,53 @@
+// Program entry of the viewer.
+#include <QLabel>
+#include <QTimer>
+#include <cstdio>
+
+#include "platform/qt/QtPlatformUI.h"
+#include "viewer/app/FileOpening.h"
+#include "viewer/app/qt/Main.h"
+#include "viewer/app/qt/QtApplication.h"
+
+namespace {
+
+// With ORVEL_CLOSE_AFTER_SHOW set, the window prints its caption and status
+// text once it has shown the file and then closes as if the user closed it:
+// the end-to-end tests drive the real program this way.
+void CloseAfterShowWhenAsked(TMainForm& form) {
+  if (!qEnvironmentVariableIsSet("ORVEL_CLOSE_AFTER_SHOW")) return;
+  QTimer::singleShot(0, &form, [&form] {
+    std::printf("caption=%s\nstatus=%s\n", form.windowTitle().toUtf8().constData(),
+                form.StatusPanel0->text().toUtf8().constData());
+    std::fflush(stdout);
+    form.close();
+  });
+}
+
+void Run(TOrvelApplication& app, int argc, char** argv) {
+  QApplication::setApplicationName(QString::fromUtf16(orvel::kAppTitle));
+  orvel::QtPlatformUI ui;
+  orvel::SetPlatformUI(&ui);
+  struct TRestoreUI {
+    ~TRestoreUI() { orvel::SetPlatformUI(nullptr); }
+  } restoreUI;
+  TMainForm form(orvel::CommandLineFromArgs(argc, argv));
+  form.show();
+  CloseAfterShowWhenAsked(form);
+  app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TOrvelApplication app(argc, argv);
+  // The exit code is 0 whatever happened; what went wrong has been shown.
+  try {
+    // QApplication took its own options out of argv: the rest names the file.
+    Run(app, argc, argv);
+  } catch (const std::exception& e) {
+    ShowException(&e);
+  } catch (...) {
+    ShowException(nullptr);
+  }
+  return 0;
+}

@@ -1,0 +1,20 @@
+#include "viewer/app/qt/QtCheckerLaunch.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include "platform/ProgramFolder.h"
+#include "viewer/app/CheckerLaunch.h"
+
+namespace orvel {
+
+void LaunchChecker(bool atStartup) {
+  if (atStartup && !CheckerHasUpdateHost()) return;
+  const TCheckerCommand command = BuildCheckerCommand(ProgramFolder(), atStartup);
+  QStringList arguments;
+  for (const std::u16string& a : command.Arguments)
+    arguments << QString::fromUtf16(a.data(), qsizetype(a.size()));
+  QProcess::startDetached(QString::fromStdString(command.Program), arguments);
+}
+
+}  // namespace orvel

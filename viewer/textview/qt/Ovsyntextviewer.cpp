@@ -1,0 +1,352 @@
+// TOVSynTextViewer: construction, properties and what each setter
+// recomputes, the document's change handler and the highlighting switches.
+#include "viewer/textview/qt/Ovsyntextviewer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "platform/ProgramFolder.h"
+#include "viewer/bitmapfont/Putbmpfont.h"
+#include "viewer/document/Ovstrings.h"
+#include "viewer/highlight/Ovsynhighlighter.h"
+#include "viewer/textview/SynLinesSource.h"
+
+namespace orvel {
+namespace {
+
+TColor ToColor(const QColor& c) { return TColor(c.red() | c.green() << 8 | c.blue() << 16); }
+
+}  // namespace
+
+TOVSynTextViewer::TOVSynTextViewer(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      FLines(std::make_unique<TOVSynStringList>()),
+      FSource(std::make_unique<TSynLinesSource>(*FLines)),
+      FHighlighter(std::make_unique<TOVSynHighlighter>(DataFilePath("syntax"))),
+      FMeasurer(font()),
+      FLayout(*FSource, FMeasurer) {
+  const QPalette pal = QApplication::palette();
+  FColor = FBackColor = FLineNumBackColor = ToColor(pal.color(QPalette::Base));
+  FForeColor = FLineNumColor = ToColor(pal.color(QPalette::Text));
+
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAttribute(Qt::WA_NoSystemBackground);
+  SetBorderStyle(TBorderStyle::bsSingle);
+  resize(350, 350);
+
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TOVSynTextViewer::OnVScrollValue);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TOVSynTextViewer::OnHScrollValue);
+  verticalScrollBar()->setSingleStep(1);
+  horizontalScrollBar()->setSingleStep(1);
+
+  FLines->OnChange = [this](TOVStringList* sender) { LinesChange(sender); };
+  LoadBitmapFonts();
+  // The row height is known from the start, so rows never collapse onto
+  // each other when the first text arrives while wrapping.
+  FLayout.SetLineHeight();
+  ResizeBuffer();
+  UpdateScrollBar(3);
+}
+
+TOVSynTextViewer::~TOVSynTextViewer() {
+  StopScrollTimer();
+  FLines->OnChange = nullptr;
+  FLayout.ClearWrapedLines();
+}
+
+bool TOVSynTextViewer::Updating() const { return FLines->GetUpdating(); }
+
+// Highlights the whole document; the open styles are then collected once,
+// so that drawing anywhere in the document costs the same.
+void TOVSynTextViewer::Execute() {
+  FHighlighter->Execute(FLines.get());
+  FOpenStyles.Invalidate();
+  if (FStyledDrawing) FOpenStyles.Build(*FSource);
+}
+
+void TOVSynTextViewer::SetLineHeight() {
+  FLayout.SetLineHeight();
+  UpdateScrollBar(1);
+}
+
+void TOVSynTextViewer::MakeWrapedLines(bool redraw, bool keepTopInRange) {
+  FLayout.MakeWrapedLines();
+  FHScrollPos = 0;
+  UpdateScrollBar(3);
+  if (keepTopInRange) KeepTopInRange();
+  if (redraw) DrawScreen(true);
+}
+
+// A change of the rows or of the page (fewer rows after re-wrapping, a taller
+// window) can leave the top row where SetTopIndex would never put it: past
+// the end, or below the first row of a document that now fits, showing an
+// empty page that the scroll bar cannot leave. It is clamped as SetTopIndex
+// clamps.
+void TOVSynTextViewer::KeepTopInRange() {
+  if (FLayout.TopIndex < 0 || FLayout.RowCount == 0) return;
+  const int32_t top = FLayout.ClampTopIndex(FLayout.TopIndex);
+  if (top == FLayout.TopIndex) return;
+  FLayout.TopIndex = top;
+  SetScrollPos(top, 1);
+  if (OnTopIndexChanged) OnTopIndexChanged(this);
+}
+
+// Re-lays out after a change of what rows are measured with.
+void TOVSynTextViewer::Rewrap() {
+  if (GetWordWrap()) {
+    MakeWrapedLines(true);
+  } else {
+    UpdateScrollBar(0);
+    DrawScreen(true);
+  }
+}
+
+void TOVSynTextViewer::SetWordWrap(bool value) {
+  if (value == GetWordWrap()) return;
+  FLayout.Options.WordWrap = value;
+  if (value) {
+    MakeWrapedLines(true);
+    return;
+  }
+  FLayout.ClearWrapedLines();
+  FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
+  FLayout.UseLinesAsRows();
+  UpdateScrollBar(3);
+  // The row number stays, clamped to the rows there now (a short document
+  // is shown from its first row).
+  if (FLayout.TopIndex >= 0) FLayout.TopIndex = FLayout.ClampTopIndex(FLayout.TopIndex);
+  SetScrollPos(FLayout.TopIndex, 1);
+  DrawScreen(true);
+  if (OnTopIndexChanged) OnTopIndexChanged(this);
+}
+
+void TOVSynTextViewer::SetUseBitmapFont(bool value) {
+  if (value == GetUseBitmapFont()) return;
+  FLayout.Options.UseBitmapFont = value;
+  if (GetWordWrap()) {
+    SetLineHeight();
+    MakeWrapedLines(true);
+    return;
+  }
+  FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
+  SetLineHeight();
+  UpdateScrollBar(0);  // the widest line and the scroll unit both changed
+  KeepTopInRange();
+  DrawScreen(true);
+}
+
+void TOVSynTextViewer::SetTabWidth(uint16_t value) {
+  if (value == GetTabWidth()) return;
+  FLayout.Options.TabWidth = value;
+  if (!GetWordWrap()) FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
+  Rewrap();
+}
+
+void TOVSynTextViewer::SetShowLineNum(bool value) {
+  if (value == GetShowLineNum()) return;
+  FLayout.Options.ShowLineNum = value;
+  Rewrap();
+}
+
+void TOVSynTextViewer::SetLeftMargin(int16_t value) {
+  if (value == GetLeftMargin()) return;
+  FLayout.Options.LeftMargin = value;
+  Rewrap();
+}
+
+void TOVSynTextViewer::SetTopMargin(uint16_t value) {
+  if (value == GetTopMargin()) return;
+  FLayout.Options.TopMargin = value;
+  FLayout.UpdatePageRows();
+  UpdateScrollBar(1);
+  KeepTopInRange();
+  DrawScreen(true);
+}
+
+void TOVSynTextViewer::SetLineSpace(uint16_t value) {
+  if (value == GetLineSpace()) return;
+  FLayout.Options.LineSpace = value;
+  FLayout.UpdatePageRows();
+  UpdateScrollBar(1);
+  KeepTopInRange();
+  DrawScreen(true);
+}
+
+void TOVSynTextViewer::SetColor(TColor value) {
+  if (value == FColor) return;
+  FColor = value;
+  DrawScreen(true);
+}
+
+void TOVSynTextViewer::SetBackColor(TColor value) {
+  if (value == FBackColor) return;
+  FBackColor = value;
+  if (!FStyledDrawing) {
+    FColor = value;
+    DrawScreen(true);
+  }
+}
+
+void TOVSynTextViewer::SetForeColor(TColor value) {
+  if (value == FForeColor) return;
+  FForeColor = value;
+  if (!FStyledDrawing) DrawScreen(true);
+}
+
+void TOVSynTextViewer::SetLineNumColor(TColor value) {
+  if (value == FLineNumColor) return;
+  FLineNumColor = value;
+  DrawScreen(true);
+}
+
+void TOVSynTextViewer::SetLineNumBackColor(TColor value) {
+  if (value == FLineNumBackColor) return;
+  FLineNumBackColor = value;
+  DrawScreen(true);
+}
+
+void TOVSynTextViewer::SetBorderStyle(TBorderStyle value) {
+  FBorderStyle = value;
+  if (value == TBorderStyle::bsSingle) setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  else setFrameStyle(QFrame::NoFrame);
+}
+
+void TOVSynTextViewer::LoadBitmapFonts() { orvel::LoadBitmapFonts(FHanFont, FEngFont, FKSGFont, FSPCFont); }
+
+static void SetFontName(TOVSynTextViewer& viewer, std::string& field, const std::string& name) {
+  if (field == name) return;
+  field = name;
+  viewer.LoadBitmapFonts();
+  if (viewer.GetUseBitmapFont()) viewer.DrawScreen(true);
+}
+
+void TOVSynTextViewer::SetHanFont(const std::string& name) { SetFontName(*this, FHanFont, name); }
+void TOVSynTextViewer::SetEngFont(const std::string& name) { SetFontName(*this, FEngFont, name); }
+void TOVSynTextViewer::SetKSGFont(const std::string& name) { SetFontName(*this, FKSGFont, name); }
+void TOVSynTextViewer::SetSPCFont(const std::string& name) { SetFontName(*this, FSPCFont, name); }
+
+void TOVSynTextViewer::SetLines(const TOVStringList& source) { FLines->Assign(source); }
+
+// Style colours on when highlighting is on and a language is chosen; the
+// background then is the Normal style's.
+void TOVSynTextViewer::ApplyStyledDrawing(bool execute) {
+  if (!FEnableHighlighting || FSynLang.empty()) {
+    FStyledDrawing = false;
+    FColor = FBackColor;
+    return;
+  }
+  FStyledDrawing = true;
+  FColor = StyleColors(0).Back;
+  if (execute) Execute();
+}
+
+void TOVSynTextViewer::SetSynLang(const std::u16string& name) {
+  if (name == FSynLang) return;
+  FSynLang = name;
+  FHighlighter->SetLang(name);
+  ApplyStyledDrawing(!Updating());
+  DrawScreen(true);
+}
+
+void TOVSynTextViewer::SetEnableHighlighting(bool value) {
+  if (value == FEnableHighlighting) return;
+  FEnableHighlighting = value;
+  ApplyStyledDrawing(true);
+  DrawScreen(true);
+}
+
+void TOVSynTextViewer::RefreshStyle() {
+  if (!FEnableHighlighting || FSynLang.empty()) return;
+  FHighlighter->SetLang(u"");
+  FHighlighter->SetLang(FSynLang);
+  ApplyStyledDrawing(true);
+  DrawScreen(true);
+}
+
+void TOVSynTextViewer::LinesChange(TOVStringList*) {
+  if (GetWordWrap()) {
+    SetLineHeight();
+    MakeWrapedLines(false, false);  // the top row is settled below
+  } else {
+    FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
+    FLayout.SetLineHeight();
+    FLayout.UseLinesAsRows();
+    UpdateScrollBar(3);
+  }
+  if (FLines->GetTextLoaded()) {
+    FLayout.TopIndex = FLayout.RowCount > 0 ? 0 : -1;
+    FSel.Clear();
+    FDragAnchor = kNoPoint;
+    FLayout.HOffset = 0;
+    SetScrollPos(FLayout.TopIndex, 1);
+    SetScrollPos(0, 0);
+    FHScrollPos = 0;
+  } else if (FLayout.RowCount > 0 && FLayout.TopIndex == -1) {
+    FLayout.TopIndex = 0;
+    SetScrollPos(0, 1);
+  } else if (FLayout.TopIndex >= 0 && FLayout.RowCount > 0) {
+    // Lines removed: stay within the rows left (the event follows below).
+    FLayout.TopIndex = FLayout.ClampTopIndex(FLayout.TopIndex);
+    SetScrollPos(FLayout.TopIndex, 1);
+  }
+  FOpenStyles.Invalidate();
+  if (FLines->GetCount() > 0) Execute();
+  DrawScreen(true);
+  if (OnTopIndexChanged) OnTopIndexChanged(this);
+}
+
+void TOVSynTextViewer::SetTopIndex(int32_t value) {
+  if (value == FLayout.TopIndex) return;
+  const int32_t old = FLayout.TopIndex;
+  FLayout.TopIndex = FLayout.ClampTopIndex(value);
+  if (!Updating()) {
+    const int32_t d = std::abs(FLayout.TopIndex - old);
+    // Nothing was drawn at row -1, so there is nothing to move.
+    if (old >= 0 && d < FLayout.PageRows) ScrollBuffer(old);
+    else DrawScreen(true);
+  }
+  SetScrollPos(FLayout.TopIndex, 1);
+  if (OnTopIndexChanged) OnTopIndexChanged(this);
+}
+
+void TOVSynTextViewer::ResizeBuffer() {
+  const QSize size = viewport()->size();
+  FScale = std::max(1, int(devicePixelRatioF()));
+  FBuffer = QImage(std::max(1, size.width()) * FScale, std::max(1, size.height()) * FScale,
+                   QImage::Format_RGB32);
+  FBuffer.setDevicePixelRatio(FScale);
+  FLayout.SetClientSize(size.width(), size.height());
+}
+
+void TOVSynTextViewer::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  ResizeBuffer();
+  FLayout.UpdatePageRows();
+  if (GetWordWrap()) MakeWrapedLines(false);
+  else UpdateScrollBar(3);
+  KeepTopInRange();
+  DrawScreen(false);
+}
+
+void TOVSynTextViewer::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  FMeasurer.SetFont(font());
+  if (GetWordWrap()) MakeWrapedLines(false);
+  else FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
+  SetLineHeight();
+  KeepTopInRange();
+  DrawScreen(true);
+}
+
+}  // namespace orvel
