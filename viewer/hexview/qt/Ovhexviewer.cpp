@@ -14,14 +14,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/qt/QtWide.h"
+
 using orvel::HexBarMaximum;
 using orvel::HexBarPosition;
 using orvel::HexRowOfBarPosition;
 using orvel::kHexRowBytes;
 
 namespace {
-
-QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
 
 // Wheel angle of one notch of an ordinary mouse wheel.
 constexpr int kWheelNotch = 120;
@@ -189,10 +189,10 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
     const uint8_t* bytes = FPager.RowBytes(i);
     const int32_t n = FPager.RowLength(i);
     const int32_t base = RowY(i) + FAscent;
-    painter.drawText(x, base, Q(orvel::HexOffsetText(uint64_t(top + i) * kHexRowBytes, digits)));
+    painter.drawText(x, base, orvel::ToQ(orvel::HexOffsetText(uint64_t(top + i) * kHexRowBytes, digits)));
     for (int32_t j = 0; j < n; ++j)
-      painter.drawText(HexColumnX() + j * FCellWidth, base, Q(orvel::HexByteText(bytes[j])));
-    painter.drawText(CharColumnX(), base, Q(orvel::HexCharText(bytes, n)));
+      painter.drawText(HexColumnX() + j * FCellWidth, base, orvel::ToQ(orvel::HexByteText(bytes[j])));
+    painter.drawText(CharColumnX(), base, orvel::ToQ(orvel::HexCharText(bytes, n)));
     ++FRowsDrawn;
   }
 }
