@@ -2,18 +2,17 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
 
+#include "platform/qt/DroppedFiles.h"
 #include "platform/qt/QtWide.h"
 
 using orvel::HexBarMaximum;
@@ -396,11 +395,7 @@ void TOVHexViewer::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void TOVHexViewer::dropEvent(QDropEvent* e) {
-  std::vector<std::string> names;
-  for (const QUrl& url : e->mimeData()->urls()) {
-    const QString path = url.toLocalFile();
-    if (!path.isEmpty()) names.push_back(QFile::encodeName(path).toStdString());
-  }
+  const std::vector<std::string> names = orvel::DroppedLocalPaths(*e->mimeData());
   e->acceptProposedAction();
-  if (OnDropFiles) OnDropFiles(this, names);
+  if (OnDropFiles && !names.empty()) OnDropFiles(this, names);
 }
