@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cstring>
 
+#include "platform/qt/BackBuffer.h"
 #include "platform/qt/DroppedFiles.h"
 #include "platform/qt/QtWide.h"
 
@@ -197,20 +197,11 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
 }
 
 void TOVHexViewer::FillRows(int32_t y, int32_t bottom) {
-  QPainter p(&FBitmap);
-  p.fillRect(QRect(0, y, FBitmap.width(), bottom - y), FColor);
+  orvel::TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).Fill(0, y, FBitmap.width(), bottom, FColor.rgb());
 }
 
 void TOVHexViewer::MoveBitmapRows(int32_t fromY, int32_t toY, int32_t height) {
-  // Rows of pixels are contiguous, so a block of rows moves in one go.
-  const qreal dpr = FBitmap.devicePixelRatio();
-  const int imageH = FBitmap.height();
-  int from = qRound(fromY * dpr), to = qRound(toY * dpr), h = qRound(height * dpr);
-  h = std::min({h, imageH - from, imageH - to});
-  if (h <= 0 || from < 0 || to < 0) return;
-  const qsizetype line = FBitmap.bytesPerLine();
-  uchar* bits = FBitmap.bits();
-  std::memmove(bits + to * line, bits + from * line, size_t(h) * size_t(line));
+  orvel::TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).MoveRows(fromY, toY, height);
 }
 
 void TOVHexViewer::paintEvent(QPaintEvent*) {
