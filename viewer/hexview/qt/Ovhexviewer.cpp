@@ -46,7 +46,7 @@ TOVHexViewer::TOVHexViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TOVHexViewer::VerticalBarChanged);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TOVHexViewer::HorizontalBarChanged);
   UpdateMetrics();
-  UpdateScrollBar(3);
+  UpdateScrollBar(orvel::TScrollBars::sbBoth);
 }
 
 TOVHexViewer::~TOVHexViewer() = default;
@@ -58,7 +58,7 @@ void TOVHexViewer::SetFileName(const std::string& name) {
   UpdateMetrics();
   FHScrollPos = 0;
   FHOffset = 0;
-  UpdateScrollBar(3);
+  UpdateScrollBar(orvel::TScrollBars::sbBoth);
   if (!FPager.HasPageBuffer()) SetPageBufferSize(FPager.GetPageRows());
   // Drawn also when nothing could be read, so no earlier file's rows stay.
   FPager.ReloadPage();
@@ -69,7 +69,7 @@ void TOVHexViewer::SetFileName(const std::string& name) {
 void TOVHexViewer::CloseFile() {
   FPager.Close();
   UpdateMetrics();
-  UpdateScrollBar(3);
+  UpdateScrollBar(orvel::TScrollBars::sbBoth);
   FBitmap.fill(FColor);
   viewport()->update();
   FireTopIndexChanged();
@@ -134,7 +134,7 @@ void TOVHexViewer::FireTopIndexChanged() {
 
 void TOVHexViewer::SetBorderStyle(TBorderStyle style) {
   FBorderStyle = style;
-  setFrameStyle(style == TBorderStyle::Single ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+  orvel::ApplyBorderStyle(*this, style);
 }
 
 void TOVHexViewer::SetColor(const QColor& background) {
@@ -219,7 +219,7 @@ void TOVHexViewer::resizeEvent(QResizeEvent*) {
   FBitmap.fill(FColor);
   UpdateMetrics();
   SetPageRow();
-  UpdateScrollBar(3);
+  UpdateScrollBar(orvel::TScrollBars::sbBoth);
 }
 
 void TOVHexViewer::changeEvent(QEvent* e) {
@@ -227,15 +227,15 @@ void TOVHexViewer::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange) {
     UpdateMetrics();
     SetPageRow();
-    UpdateScrollBar(3);
+    UpdateScrollBar(orvel::TScrollBars::sbBoth);
   }
 }
 
 // ---- scroll bars ------------------------------------------------------------
 
-void TOVHexViewer::UpdateScrollBar(unsigned which) {
-  const bool horizontal = which == 0 || which == 3;
-  const bool vertical = which == 1 || which == 3;
+void TOVHexViewer::UpdateScrollBar(orvel::TScrollBars which) {
+  const bool horizontal = which != orvel::TScrollBars::sbVertical;
+  const bool vertical = which != orvel::TScrollBars::sbHorizontal;
   FSettingBars = true;
   if (vertical) {
     QScrollBar* bar = verticalScrollBar();

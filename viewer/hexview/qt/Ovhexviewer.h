@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/ViewerFrame.h"
 #include "viewer/hexview/HexPager.h"
 
 class TOVHexViewer : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  enum class TBorderStyle { None, Single };
+  using TBorderStyle = orvel::TBorderStyle;
 
   explicit TOVHexViewer(QWidget* parent = nullptr);
   ~TOVHexViewer() override;
@@ -82,7 +83,7 @@ class TOVHexViewer : public QAbstractScrollArea {
   void SetPageRow();
   void SetPageBufferSize(int32_t rows);
   void ReloadPage();
-  void UpdateScrollBar(unsigned which);
+  void UpdateScrollBar(orvel::TScrollBars which);
   void UpdateMetrics();
   void DrawScreen();
   void DrawLines(QPainter& painter, int32_t first, int32_t count);
@@ -111,7 +112,7 @@ class TOVHexViewer : public QAbstractScrollArea {
   int32_t FWheelLines = 3;
   int32_t FWheelRest = 0;  // wheel angle not yet turned into notches
   bool FSettingBars = false;
-  TBorderStyle FBorderStyle = TBorderStyle::Single;
+  TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
   QColor FColor;
   QColor FFontColor;
   int64_t FRowsDrawn = 0;
