@@ -13,6 +13,7 @@
 
 #include "platform/qt/BackBuffer.h"
 #include "platform/qt/DroppedFiles.h"
+#include "platform/qt/QtColor.h"
 #include "platform/qt/QtWide.h"
 
 using orvel::HexBarMaximum;
@@ -40,8 +41,8 @@ TOVHexViewer::TOVHexViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetBorderStyle(FBorderStyle);
-  FColor = palette().color(QPalette::Base);
-  FFontColor = palette().color(QPalette::Text);
+  FColor = orvel::FromQColor(palette().color(QPalette::Base));
+  FFontColor = orvel::FromQColor(palette().color(QPalette::Text));
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TOVHexViewer::VerticalBarAction);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TOVHexViewer::VerticalBarChanged);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TOVHexViewer::HorizontalBarChanged);
@@ -70,7 +71,7 @@ void TOVHexViewer::CloseFile() {
   FPager.Close();
   UpdateMetrics();
   UpdateScrollBar(orvel::TScrollBars::sbBoth);
-  FBitmap.fill(FColor);
+  FBitmap.fill(orvel::ToQColor(FColor));
   viewport()->update();
   FireTopIndexChanged();
 }
@@ -137,12 +138,12 @@ void TOVHexViewer::SetBorderStyle(TBorderStyle style) {
   orvel::ApplyBorderStyle(*this, style);
 }
 
-void TOVHexViewer::SetColor(const QColor& background) {
+void TOVHexViewer::SetColor(orvel::TColor background) {
   FColor = background;
   DrawScreen();
 }
 
-void TOVHexViewer::SetFontColor(const QColor& text) {
+void TOVHexViewer::SetFontColor(orvel::TColor text) {
   FFontColor = text;
   DrawScreen();
 }
@@ -166,7 +167,7 @@ int32_t TOVHexViewer::CharColumnX() const { return HexColumnX() + kCharColumnCel
 
 void TOVHexViewer::DrawScreen() {
   if (FBitmap.isNull()) return;
-  FBitmap.fill(FColor);
+  FBitmap.fill(orvel::ToQColor(FColor));
   QPainter p(&FBitmap);
   DrawLines(p, 0, FPager.GetPageRows());
   p.end();
@@ -178,8 +179,8 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
   if (top < 0 || !FPager.HasPageBuffer()) return;
   const int32_t bufferRows = int32_t(FPager.GetPageBufferSize() / kHexRowBytes);
   painter.setFont(font());
-  painter.setPen(FFontColor);
-  painter.setBackground(FColor);
+  painter.setPen(orvel::ToQColor(FFontColor));
+  painter.setBackground(orvel::ToQColor(FColor));
   painter.setBackgroundMode(Qt::OpaqueMode);
   const int32_t digits = FPager.GetOffsetDigits();
   const int32_t x = FLeftMargin - FHOffset;
@@ -197,7 +198,7 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
 }
 
 void TOVHexViewer::FillRows(int32_t y, int32_t bottom) {
-  orvel::TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).Fill(0, y, FBitmap.width(), bottom, FColor.rgb());
+  orvel::TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).Fill(0, y, FBitmap.width(), bottom, orvel::ToQRgb(FColor));
 }
 
 void TOVHexViewer::MoveBitmapRows(int32_t fromY, int32_t toY, int32_t height) {
@@ -205,7 +206,7 @@ void TOVHexViewer::MoveBitmapRows(int32_t fromY, int32_t toY, int32_t height) {
 }
 
 void TOVHexViewer::paintEvent(QPaintEvent*) {
-  if (FPager.GetTopIndex() < 0 || !FPager.HasPageBuffer()) FBitmap.fill(FColor);
+  if (FPager.GetTopIndex() < 0 || !FPager.HasPageBuffer()) FBitmap.fill(orvel::ToQColor(FColor));
   QPainter p(viewport());
   p.drawImage(0, 0, FBitmap);
 }
@@ -216,7 +217,7 @@ void TOVHexViewer::resizeEvent(QResizeEvent*) {
   const qreal dpr = devicePixelRatioF();
   FBitmap = QImage(viewport()->size() * dpr, QImage::Format_RGB32);
   FBitmap.setDevicePixelRatio(dpr);
-  FBitmap.fill(FColor);
+  FBitmap.fill(orvel::ToQColor(FColor));
   UpdateMetrics();
   SetPageRow();
   UpdateScrollBar(orvel::TScrollBars::sbBoth);

@@ -5,12 +5,12 @@
 // into a back buffer that is copied to the window, and a scroll by less than
 // a page moves the buffer and reads and draws only the new rows.
 #include <QAbstractScrollArea>
-#include <QColor>
 #include <QImage>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/qt/ViewerFrame.h"
 #include "viewer/hexview/HexPager.h"
 
@@ -38,10 +38,10 @@ class TOVHexViewer : public QAbstractScrollArea {
 
   TBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle style);
-  QColor GetColor() const { return FColor; }
-  void SetColor(const QColor& background);
-  QColor GetFontColor() const { return FFontColor; }
-  void SetFontColor(const QColor& text);
+  orvel::TColor GetColor() const { return FColor; }
+  void SetColor(orvel::TColor background);
+  orvel::TColor GetFontColor() const { return FFontColor; }
+  void SetFontColor(orvel::TColor text);
   int32_t GetWheelLines() const { return FWheelLines; }
   void SetWheelLines(int32_t lines) { FWheelLines = lines; }
 
@@ -113,7 +113,7 @@ class TOVHexViewer : public QAbstractScrollArea {
   int32_t FWheelRest = 0;  // wheel angle not yet turned into notches
   bool FSettingBars = false;
   TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
-  QColor FColor;
-  QColor FFontColor;
+  orvel::TColor FColor = orvel::kWhite;
+  orvel::TColor FFontColor = orvel::kBlack;
   int64_t FRowsDrawn = 0;
 };

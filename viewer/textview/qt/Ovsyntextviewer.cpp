@@ -12,15 +12,11 @@
 #include "platform/ProgramFolder.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 #include "viewer/document/Ovstrings.h"
+#include "platform/qt/QtColor.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 #include "viewer/textview/SynLinesSource.h"
 
 namespace orvel {
-namespace {
-
-TColor ToColor(const QColor& c) { return TColor(c.red() | c.green() << 8 | c.blue() << 16); }
-
-}  // namespace
 
 TOVSynTextViewer::TOVSynTextViewer(QWidget* parent)
     : QAbstractScrollArea(parent),
@@ -30,8 +26,8 @@ TOVSynTextViewer::TOVSynTextViewer(QWidget* parent)
       FMeasurer(font()),
       FLayout(*FSource, FMeasurer) {
   const QPalette pal = QApplication::palette();
-  FColor = FBackColor = FLineNumBackColor = ToColor(pal.color(QPalette::Base));
-  FForeColor = FLineNumColor = ToColor(pal.color(QPalette::Text));
+  FColor = FBackColor = FLineNumBackColor = FromQColor(pal.color(QPalette::Base));
+  FForeColor = FLineNumColor = FromQColor(pal.color(QPalette::Text));
 
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
