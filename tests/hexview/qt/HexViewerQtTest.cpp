@@ -16,6 +16,7 @@
 
 namespace {
 
+using orvel::TOVHexViewer;
 using orvel::test::TempDir;
 
 // rows rows of 16 bytes, each row different from its neighbours.

@@ -34,10 +34,10 @@ class TBookmarkPanel;
 class TfFind;
 class QMenu;
 class QTimer;
-class TOVHexViewer;
 
 namespace orvel {
 class TMemIniFile;
+class TOVHexViewer;
 class TOVSynTextViewer;
 }  // namespace orvel
 
@@ -112,7 +112,7 @@ class TMainForm : public QMainWindow {
 
   // Controls.
   orvel::TOVSynTextViewer* Viewer = nullptr;
-  TOVHexViewer* HexViewer = nullptr;
+  orvel::TOVHexViewer* HexViewer = nullptr;
   QLabel* StatusPanel0 = nullptr;
   QLabel* StatusPanel1 = nullptr;
   QTimer* ScrollTimer = nullptr;  // auto scroll; its interval is [Option] AutoScroll

@@ -14,11 +14,11 @@
 #include "platform/qt/ViewerFrame.h"
 #include "viewer/hexview/HexPager.h"
 
+namespace orvel {
+
 class TOVHexViewer : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  using TBorderStyle = orvel::TBorderStyle;
-
   explicit TOVHexViewer(QWidget* parent = nullptr);
   ~TOVHexViewer() override;
 
@@ -38,10 +38,10 @@ class TOVHexViewer : public QAbstractScrollArea {
 
   TBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle style);
-  orvel::TColor GetColor() const { return FColor; }
-  void SetColor(orvel::TColor background);
-  orvel::TColor GetFontColor() const { return FFontColor; }
-  void SetFontColor(orvel::TColor text);
+  TColor GetColor() const { return FColor; }
+  void SetColor(TColor background);
+  TColor GetFontColor() const { return FFontColor; }
+  void SetFontColor(TColor text);
   int32_t GetWheelLines() const { return FWheelLines; }
   void SetWheelLines(int32_t lines) { FWheelLines = lines; }
 
@@ -49,7 +49,7 @@ class TOVHexViewer : public QAbstractScrollArea {
   const QImage& GetBitmap() const { return FBitmap; }
   // What the view has cost so far: file reads and rows read (the pager's
   // counters) and rows drawn.
-  const orvel::THexPager& GetPager() const { return FPager; }
+  const THexPager& GetPager() const { return FPager; }
   int64_t GetRowsDrawn() const { return FRowsDrawn; }
   // Pixel geometry of the layout, for hit tests and tests.
   int32_t GetLineHeight() const { return FLineHeight; }
@@ -83,7 +83,7 @@ class TOVHexViewer : public QAbstractScrollArea {
   void SetPageRow();
   void SetPageBufferSize(int32_t rows);
   void ReloadPage();
-  void UpdateScrollBar(orvel::TScrollBars which);
+  void UpdateScrollBar(TScrollBars which);
   void UpdateMetrics();
   void DrawScreen();
   void DrawLines(QPainter& painter, int32_t first, int32_t count);
@@ -96,7 +96,7 @@ class TOVHexViewer : public QAbstractScrollArea {
   void SetHScrollPos(int32_t pos);
   void FireTopIndexChanged();
 
-  orvel::THexPager FPager;
+  THexPager FPager;
   QImage FBitmap;
   int32_t FTopMargin = 4;
   int32_t FLeftMargin = 4;
@@ -113,7 +113,9 @@ class TOVHexViewer : public QAbstractScrollArea {
   int32_t FWheelRest = 0;  // wheel angle not yet turned into notches
   bool FSettingBars = false;
   TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
-  orvel::TColor FColor = orvel::kWhite;
-  orvel::TColor FFontColor = orvel::kBlack;
+  TColor FColor = kWhite;
+  TColor FFontColor = kBlack;
   int64_t FRowsDrawn = 0;
 };
+
+}  // namespace orvel
