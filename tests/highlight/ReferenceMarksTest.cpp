@@ -99,6 +99,10 @@ std::string Difference(const std::string& referenceName, std::string_view refere
     ++differing;
   }
   std::ostringstream out;
+  if (differing == 0) {
+    out << "reference/" << referenceName << ", which differs only in its line ends. Run " << kUpdateCommand << ".";
+    return out.str();
+  }
   out << "reference/" << referenceName << ", line " << first + 1 << ":\n"
       << "  reference: " << lineOf(want, first) << "\n"
       << "  now:       " << lineOf(got, first) << "\n"
@@ -119,7 +123,9 @@ TEST(ReferenceMarksTest, EverySampleHighlightsAsItsReferenceRecords) {
     const bool found = ReadFile(path, reference);
     if (found && reference == now) continue;
     if (Updating()) {
-      std::ofstream(path, std::ios::binary) << now;
+      std::ofstream out(path, std::ios::binary);
+      out << now;
+      EXPECT_TRUE(out.flush()) << "cannot write " << path;
       std::cout << "wrote reference/" << name << "\n";
     } else if (!found) {
       ADD_FAILURE() << sample.name << " (" << ToUtf8(sample.lang) << ") has no reference/" << name << ": run "
