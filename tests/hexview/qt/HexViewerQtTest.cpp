@@ -276,6 +276,14 @@ TEST(HexViewer, DroppedFilesGoToOnDropFilesInOrder) {
   EXPECT_EQ(from, &w.view);
   EXPECT_EQ(got, (std::vector<std::string>{"/tmp/b one.txt", "/tmp/한글.bin", "/tmp/a"}));
 
+  // A drop that names no local file is not handed on.
+  from = nullptr;
+  QMimeData remote;
+  remote.setUrls({QUrl(QStringLiteral("https://example.invalid/x"))});
+  QDropEvent none(QPointF(20, 20), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.view.viewport(), &none);
+  EXPECT_EQ(from, nullptr);
+
   // Without a handler a drop is accepted and nothing happens.
   w.view.OnDropFiles = nullptr;
   QDropEvent again(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);

@@ -2,17 +2,18 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cstring>
+
+#include "platform/qt/BackBuffer.h"
+#include "platform/qt/DroppedFiles.h"
+#include "platform/qt/QtWide.h"
 
 using orvel::HexBarMaximum;
 using orvel::HexBarPosition;
@@ -20,8 +21,6 @@ using orvel::HexRowOfBarPosition;
 using orvel::kHexRowBytes;
 
 namespace {
-
-QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
 
 // Wheel angle of one notch of an ordinary mouse wheel.
 constexpr int kWheelNotch = 120;
@@ -189,29 +188,20 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
     const uint8_t* bytes = FPager.RowBytes(i);
     const int32_t n = FPager.RowLength(i);
     const int32_t base = RowY(i) + FAscent;
-    painter.drawText(x, base, Q(orvel::HexOffsetText(uint64_t(top + i) * kHexRowBytes, digits)));
+    painter.drawText(x, base, orvel::ToQ(orvel::HexOffsetText(uint64_t(top + i) * kHexRowBytes, digits)));
     for (int32_t j = 0; j < n; ++j)
-      painter.drawText(HexColumnX() + j * FCellWidth, base, Q(orvel::HexByteText(bytes[j])));
-    painter.drawText(CharColumnX(), base, Q(orvel::HexCharText(bytes, n)));
+      painter.drawText(HexColumnX() + j * FCellWidth, base, orvel::ToQ(orvel::HexByteText(bytes[j])));
+    painter.drawText(CharColumnX(), base, orvel::ToQ(orvel::HexCharText(bytes, n)));
     ++FRowsDrawn;
   }
 }
 
 void TOVHexViewer::FillRows(int32_t y, int32_t bottom) {
-  QPainter p(&FBitmap);
-  p.fillRect(QRect(0, y, FBitmap.width(), bottom - y), FColor);
+  orvel::TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).Fill(0, y, FBitmap.width(), bottom, FColor.rgb());
 }
 
 void TOVHexViewer::MoveBitmapRows(int32_t fromY, int32_t toY, int32_t height) {
-  // Rows of pixels are contiguous, so a block of rows moves in one go.
-  const qreal dpr = FBitmap.devicePixelRatio();
-  const int imageH = FBitmap.height();
-  int from = qRound(fromY * dpr), to = qRound(toY * dpr), h = qRound(height * dpr);
-  h = std::min({h, imageH - from, imageH - to});
-  if (h <= 0 || from < 0 || to < 0) return;
-  const qsizetype line = FBitmap.bytesPerLine();
-  uchar* bits = FBitmap.bits();
-  std::memmove(bits + to * line, bits + from * line, size_t(h) * size_t(line));
+  orvel::TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).MoveRows(fromY, toY, height);
 }
 
 void TOVHexViewer::paintEvent(QPaintEvent*) {
@@ -396,11 +386,7 @@ void TOVHexViewer::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void TOVHexViewer::dropEvent(QDropEvent* e) {
-  std::vector<std::string> names;
-  for (const QUrl& url : e->mimeData()->urls()) {
-    const QString path = url.toLocalFile();
-    if (!path.isEmpty()) names.push_back(QFile::encodeName(path).toStdString());
-  }
+  const std::vector<std::string> names = orvel::DroppedLocalPaths(*e->mimeData());
   e->acceptProposedAction();
-  if (OnDropFiles) OnDropFiles(this, names);
+  if (OnDropFiles && !names.empty()) OnDropFiles(this, names);
 }

@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QUrl>
 #include <QWheelEvent>
 
 #include "platform/PlatformUI.h"
+#include "platform/qt/DroppedFiles.h"
 #include "platform/StringTable.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -319,9 +319,7 @@ void TOVSynTextViewer::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TOVSynTextViewer::dropEvent(QDropEvent* event) {
-  std::vector<std::string> paths;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+  const std::vector<std::string> paths = DroppedLocalPaths(*event->mimeData());
   event->acceptProposedAction();
   if (OnDropFiles && !paths.empty()) OnDropFiles(this, paths);
 }
