@@ -15,9 +15,9 @@ DIR is /tmp/orvel-corpus unless given. A FILE is named KIND-SIZE.EXT:
   page-SIZE.html       an HTML page with <style> and <script> blocks
 SIZE is a number and k, m or g (KiB, MiB, GiB): 100m, 1g, 2.4g. A Korean
 file's size is that of its text in code page 949, so the three encodings of
-one SIZE hold the same text. Every file ends at a line end, at the first one
-past SIZE. Files of one kind are cut from one stream: src-1m.cpp is the start
-of src-10m.cpp. Without FILE the standard set is written:
+one SIZE hold the same text. A file ends with the first whole line (or block
+of code) past SIZE. Files of one kind are cut from one stream: src-1m.cpp is
+the start of src-10m.cpp. Without FILE the standard set is written:
   ko-cp949-100m.txt ko-utf8-100m.txt ko-utf16le-100m.txt ascii-100m.log
   src-10m.cpp src-1m.cpp page-2m.html
 
@@ -34,8 +34,9 @@ import re
 import sys
 import time
 
-import corpus_code
-import corpus_text
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import corpus_code  # noqa: E402
+import corpus_text  # noqa: E402
 
 STANDARD = ["ko-cp949-100m.txt", "ko-utf8-100m.txt", "ko-utf16le-100m.txt",
             "ascii-100m.log", "src-10m.cpp", "src-1m.cpp", "page-2m.html"]
