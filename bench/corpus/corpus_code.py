@@ -11,6 +11,7 @@ import corpus_text
 CHUNK = 256    # blocks per chunk
 POOL = 4096    # blocks in a pool
 MARK = "\x01"  # stands for the block's number in a pooled block
+INDENT = "    "
 
 
 def numbered(rng, pool):
@@ -77,7 +78,7 @@ def cpp_pool(rng):
             return "%sreturn %s;\n" % (pad, expr())
         if k == 5:
             return "%s%s.push_back(%s);\n" % (pad, ident(), expr())
-        inner = pad + "  "
+        inner = pad + INDENT
         body = "".join(stmt(inner, depth + 1) for _ in range(rng.randrange(1, 4)))
         if k == 6:
             return "%sif (%s) {\n%s%s} else {\n%s%s}\n" % (pad, expr(), body, pad, stmt(inner, depth + 1), pad)
@@ -91,10 +92,10 @@ def cpp_pool(rng):
         if k == 10:
             return "%sauto %s = [&](%s %s) -> bool {\n%s%s};\n" % (pad, ident(), rng.choice(SCALARS), ident(),
                                                                  body, pad)
-        cases = "".join("%s  case %s:\n%s%s    break;\n" % (pad, rng.choice(NUMBERS[:7] + CHARS[:3] + ("kMax",)),
-                                                           stmt(inner + "  ", depth + 1), pad)
+        cases = "".join("%scase %s:\n%s%sbreak;\n" % (inner, rng.choice(NUMBERS[:7] + CHARS[:3] + ("kMax",)),
+                                                     stmt(inner + INDENT, depth + 1), inner + INDENT)
                         for _ in range(rng.randrange(1, 4)))
-        return "%sswitch (%s) {\n%s%s  default:\n%s    break;\n%s}\n" % (pad, ident(), cases, pad, pad, pad)
+        return "%sswitch (%s) {\n%s%sdefault:\n%s%sbreak;\n%s}\n" % (pad, ident(), cases, inner, inner, INDENT, pad)
 
     def function():
         doc = ""
@@ -102,26 +103,26 @@ def cpp_pool(rng):
             doc = "\n// %s %s: %s.\n" % (rng.choice(TYPES), rng.choice(("decodes one chunk", "splits lines",
                                                                         "maps a style", "draws a row")),
                                          rng.choice(("returns the count", "never throws", "O(n) in the bytes")))
-        body = "".join(stmt("  ", 0) for _ in range(rng.randrange(2, 9)))
+        body = "".join(stmt(INDENT, 0) for _ in range(rng.randrange(2, 9)))
         return "%s\n%s %s::%s%s(%s %s, const %s& %s)%s {\n%s}\n" % (
             doc, rng.choice(SCALARS + CLASS_TYPES + ("void",)), rng.choice(TYPES),
             rng.choice(("Get", "Set", "Load", "Draw", "Find", "Wrap")), MARK, rng.choice(SCALARS), ident(),
             rng.choice(TYPES + CLASS_TYPES), ident(), rng.choice(("", " const", " noexcept")), body)
 
     def klass():
-        fields = "".join("  %s %s%d_{%s};\n" % (rng.choice(SCALARS), ident(), i, rng.choice(NUMBERS))
+        fields = "".join("    %s %s%d_{%s};\n" % (rng.choice(SCALARS), ident(), i, rng.choice(NUMBERS))
                          for i in range(rng.randrange(2, 7)))
         template = "template <typename T, int N = %d>\n" % rng.randrange(64) if rng.random() < 0.5 else ""
         name = rng.choice(TYPES) + MARK
         return ("\n/*\n * %s keeps %s.\n *\n * \"quotes\" and // inside a block comment.\n */\n"
-                "%sclass %s final : public %s {\n public:\n  explicit %s(int n) : count_(n) {}\n"
-                "  ~%s() override = default;\n  int Count() const noexcept { return count_; }  // inline\n"
-                "\n private:\n  int count_ = 0;\n%s};\n") % (
+                "%sclass %s final : public %s {\npublic:\n    explicit %s(int n) : count_(n) {}\n"
+                "    ~%s() override = default;\n    int Count() const noexcept { return count_; }  // inline\n"
+                "\nprivate:\n    int count_ = 0;\n%s};\n") % (
             name, rng.choice(("the lines", "one style per row", "the glyphs")), template, name,
             rng.choice(TYPES), name, name, fields)
 
     def enum():
-        values = ",\n".join("  k%s%d = %s" % (rng.choice(NAMES).capitalize(), i, rng.choice(NUMBERS[:8]))
+        values = ",\n".join("    k%s%d = %s" % (rng.choice(NAMES).capitalize(), i, rng.choice(NUMBERS[:8]))
                             for i in range(rng.randrange(3, 9)))
         return "\nenum class %s%s : std::uint8_t {\n%s,\n};\n" % (rng.choice(TYPES), MARK, values)
 
