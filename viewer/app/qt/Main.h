@@ -242,4 +242,10 @@ class TMainForm : public QMainWindow {
   orvel::TBookmarks FBookmarks;
   int FBookmarkPanelHeight = 77;
   // ---- end of find, go to, bookmarks and auto scroll --------------------
+
+  // ---- Options dialog (MainSettings.cpp) --------------------------------
+ public:
+  // Shows the Options dialog modally; it applies what it writes itself.
+  void Options1Click();
+  // ---- end of the Options dialog ----------------------------------------
 };

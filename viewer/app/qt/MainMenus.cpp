@@ -12,6 +12,7 @@
 #include "platform/qt/QtWide.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/highlight/LangLinks.h"
+#include "viewer/highlight/SyntaxFiles.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -134,7 +135,7 @@ void TMainForm::Edit1Click() { Copy1->setEnabled(Viewer->IsSelection()); }
 // ---- Syntax Highlighting menu. --------------------------------------------
 
 void TMainForm::LoadLangLinks() {
-  TLangLinks links = orvel::LoadLangLinks(DataFilePath("langlink.ini"));
+  TLangLinks links = orvel::LoadLangLinks(LangLinkFilePath());
   FExtLangMap = std::move(links.ExtLangMap);
   for (const char16_t* entry : kPlainTextEntries) FExtLangMap.emplace_back(entry);
   for (const std::u16string& name : links.MenuNames) {

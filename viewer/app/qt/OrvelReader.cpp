@@ -1,8 +1,10 @@
 // Program entry of the viewer.
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/ProgramFolder.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtPlatformUI.h"
 #include "viewer/app/FileOpening.h"
@@ -25,6 +27,11 @@ void CloseAfterShowWhenAsked(TMainForm& form) {
 
 void Run(orvel::TOrvelApplication& app, int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf16(orvel::kAppTitle));
+  // Not AppDataLocation: the application name carries the version, and the
+  // user's edited colours and added languages outlive a version.
+  orvel::SetUserDataFolder(
+      (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/OrvelReader"))
+          .toStdString());
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);
   struct TRestoreUI {
