@@ -7,9 +7,10 @@
 // Each piece may only have ink inside its ownership mask (where its own
 // strokes lie), so that a piece never carries a stroke of another jamo:
 // a vowel piece holds the pixels common to its syllables (per final, kept
-// when they hold for nearly all finals), an initial or final piece the
-// pixels common to its syllables with one vowel outside that vowel's mask,
-// widened by one pixel for the small shifts between syllables.
+// when they hold for nearly all finals, and its form with the final most
+// of its weight comes with), an initial or final piece the pixels common to
+// its syllables with one vowel outside that vowel's mask, widened by one
+// pixel for the small shifts between syllables.
 
 namespace orvel::fontgen {
 namespace {
@@ -139,9 +140,10 @@ std::vector<Mask> OwnershipMasks(const Model& m, const std::vector<float>& weigh
   // with that vowel (the other consonant cancels out) outside that vowel's
   // pixels, widened by one pixel for the small shifts between syllables,
   // but never onto pixels that are the vowel's in every syllable. A final
-  // also keeps off the sure pixels of all its vowels: where Unifont moves
-  // one vowel for this final (the bar of ㅜ before ㄴ), the final would
-  // otherwise draw that vowel's stroke a second time beside the other vowels'.
+  // also keeps off the sure pixels of all its vowels: Unifont draws ㅜ
+  // before ㄴ a row lower, where ㅡ and ㅗ always have their bar, and a ㄴ
+  // that took that bar would draw it a second time under the bar of ㅜ,
+  // turning 문 into something like 믄.
   for (int q = 0; q < kPieces; ++q) {
     if (q >= kVowelBase && q < kFinalBase) continue;
     std::vector<std::vector<int>> byVowel(22);
