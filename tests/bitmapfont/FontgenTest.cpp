@@ -80,6 +80,14 @@ TGlyphBits Glyph(int width, std::initializer_list<std::pair<int, int>> ink) {
   return g;
 }
 
+// The syllables the fit draws otherwise than given.
+std::vector<int> Differing(const THangulPieces& fit, const std::vector<TGlyphBits>& syllables) {
+  std::vector<int> out;
+  for (int s = 0; s < kSyllables; ++s)
+    if (std::memcmp(Compose(fit, char16_t(0xAC00 + s)).Bits, syllables[size_t(s)].Bits, 32) != 0) out.push_back(s);
+  return out;
+}
+
 }  // namespace
 
 TEST(Fontgen, FitRecoversPiecesOfATrulyComposedFont) {
@@ -103,14 +111,6 @@ TEST(Fontgen, FitRecoversPiecesOfATrulyComposedFont) {
   const std::string file = HangulFontFile(fit);
   ASSERT_EQ(file.size(), size_t(kHanFontSize));
   EXPECT_EQ(file.substr(0, 32), std::string(32, '\0'));  // glyph 0 of set 0
-}
-
-// The syllables the fit draws otherwise than given.
-std::vector<int> Differing(const THangulPieces& fit, const std::vector<TGlyphBits>& syllables) {
-  std::vector<int> out;
-  for (int s = 0; s < kSyllables; ++s)
-    if (std::memcmp(Compose(fit, char16_t(0xAC00 + s)).Bits, syllables[size_t(s)].Bits, 32) != 0) out.push_back(s);
-  return out;
 }
 
 TEST(Fontgen, AHeavierSyllableIsDrawnExactlyAtTheCostOfLighterOnes) {
