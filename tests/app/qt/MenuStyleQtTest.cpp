@@ -93,6 +93,8 @@ TEST(MenuStyle, ItemsHaveTheirStripsBackgroundsAndTextColours) {
   EXPECT_EQ(shot.At(normal.left() + kMenuStripWidth - 1, mid), kMenuStrip);
   EXPECT_EQ(shot.At(normal.left() + kMenuStripWidth, mid), white);
   EXPECT_EQ(shot.At(normal.left() + normal.width() - 1, mid), white);
+  // The menu's own frame, outside its items.
+  EXPECT_EQ(shot.At(normal.left() - 1, mid), shot.Menu.palette().color(QPalette::Dark).rgb() | 0xFF000000);
   EXPECT_GT(CountColor(img, LabelArea(normal), black), 0);
   EXPECT_GT(CountColor(img, ShortcutArea(normal), gray), 0);
   EXPECT_EQ(CountColor(img, ShortcutArea(normal), black), 0);

@@ -11,6 +11,9 @@ namespace {
 constexpr int kPictureSize = 16;
 // A separator needs room for its line, 4 pixels below its top.
 constexpr int kSeparatorHeight = 9;
+// The frame around a menu, so that its white does not run into a white
+// page beneath.
+constexpr int kMenuFrameWidth = 1;
 
 // floor(n / 2), also for negative n (an item lower than its picture).
 int HalfDown(int n) { return n >= 0 ? n / 2 : -((1 - n) / 2); }
@@ -140,23 +143,27 @@ void TMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
   switch (element) {
     case PE_PanelMenuBar:
       return painter->fillRect(option->rect, MenuButtonFace(option->palette));
-    case PE_PanelMenu: {
-      // White under the items, in a thin frame of the palette's shadow.
-      painter->fillRect(option->rect, Qt::white);
+    case PE_PanelMenu:
+      return painter->fillRect(option->rect, Qt::white);
+    case PE_FrameMenu: {
+      // One pixel of the palette's shadow around a drop-down or popup menu.
       const QRect r = option->rect;
-      const QColor frame = option->palette.color(QPalette::Active, QPalette::Mid);
+      const QColor frame = option->palette.color(QPalette::Active, QPalette::Dark);
       painter->fillRect(QRect(r.x(), r.y(), r.width(), 1), frame);
       painter->fillRect(QRect(r.x(), r.y() + r.height() - 1, r.width(), 1), frame);
       painter->fillRect(QRect(r.x(), r.y(), 1, r.height()), frame);
       painter->fillRect(QRect(r.x() + r.width() - 1, r.y(), 1, r.height()), frame);
       return;
     }
-    case PE_FrameMenu:
-      return;  // drawn with the panel
     default:
       break;
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int TMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+  if (metric == PM_MenuPanelWidth) return kMenuFrameWidth;
+  return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 QSize TMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
