@@ -116,13 +116,13 @@ void TMainForm::CreateMenus() {
 
 void TMainForm::CreateToolsMenu() {
   Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
-  miAllOpenFiles = AddItem(Tools1, "Show All Open Files", "Ctrl+Q");  // miAllOpenFilesClick()
+  miAllOpenFiles = AddItem(Tools1, "Show All Open Files", "Ctrl+Q");  // will call miAllOpenFilesClick()
   N9 = Tools1->addSeparator();
-  ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");  // ClearRecentFiels1Click()
-  ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");  // ClearFindHistory1Click()
+  ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");  // will call ClearRecentFiels1Click()
+  ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");  // will call ClearFindHistory1Click()
   N14 = Tools1->addSeparator();
-  Options1 = AddItem(Tools1, "&Options...");  // Options1Click()
-  // Until their handlers are connected.
+  Options1 = AddItem(Tools1, "&Options...");  // will call Options1Click()
+  // Disabled until their handlers are connected.
   for (QAction* item : {miAllOpenFiles, ClearRecentFiels1, ClearFindHistory1, Options1}) item->setEnabled(false);
 }
 
