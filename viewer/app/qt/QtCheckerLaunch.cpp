@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/ProgramFolder.h"
+#include "platform/qt/QtWide.h"
 #include "viewer/app/CheckerLaunch.h"
 
 namespace orvel {
@@ -13,7 +14,7 @@ void LaunchChecker(bool atStartup) {
   const TCheckerCommand command = BuildCheckerCommand(ProgramFolder(), atStartup);
   QStringList arguments;
   for (const std::u16string& a : command.Arguments)
-    arguments << QString::fromUtf16(a.data(), qsizetype(a.size()));
+    arguments << ToQ(a);
   QProcess::startDetached(QString::fromStdString(command.Program), arguments);
 }
 
