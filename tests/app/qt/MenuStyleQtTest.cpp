@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -169,6 +170,23 @@ TEST(MenuStyle, MenuBarItemOnButtonFaceOrDeepBlueWhenSelected) {
     EXPECT_EQ(img.pixel(1, 1) | 0xFF000000, back) << selected;
     EXPECT_GT(CountColor(img, img.rect(), selected ? 0xFFFFFFFF : 0xFF000000), 0) << selected;
   }
+}
+
+TEST(MenuStyle, ComboBoxListsKeepTheBaseLook) {
+  MainFormFolder folder;
+  auto form = folder.Show();
+  QComboBox combo;
+  QStyleOptionMenuItem option;
+  option.palette = QApplication::palette();
+  option.rect = QRect(0, 0, 90, 20);
+  option.text = QStringLiteral("Deselect");
+  option.state = QStyle::State_Enabled;
+  QImage img(90, 20, QImage::Format_RGB32);
+  img.fill(Qt::magenta);
+  QPainter painter(&img);
+  QApplication::style()->drawControl(QStyle::CE_MenuItem, &option, &painter, &combo);
+  painter.end();
+  EXPECT_NE(img.pixel(1, 10) | 0xFF000000, kMenuStrip);
 }
 
 }  // namespace

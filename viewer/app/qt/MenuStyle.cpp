@@ -1,6 +1,7 @@
 #include "viewer/app/qt/MenuStyle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
@@ -126,7 +127,9 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
       if (item) return DrawBarItem(*item, *painter);
       break;
     case CE_MenuItem:
-      if (item) return DrawItem(*item, *painter);
+      // A combo box's list may be drawn as menu items too; it keeps the
+      // base style's look, as it is no menu.
+      if (item && !qobject_cast<const QComboBox*>(widget)) return DrawItem(*item, *painter);
       break;
     case CE_MenuBarEmptyArea:
       return painter->fillRect(option->rect, MenuButtonFace(option->palette));
