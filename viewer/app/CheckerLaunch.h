@@ -1,6 +1,6 @@
 #pragma once
-// How the viewer starts renewscout: the program beside the viewer and the
-// five values of this build, plus the switch when the user asked.
+// How the viewer starts renewscout: the program where this build puts it
+// and the five values of this build, plus the switch when the user asked.
 #include <string>
 #include <vector>
 
@@ -25,6 +25,10 @@ std::u16string CheckerUpdateURL();
 // not check at start-up: the check could only fail, with two message boxes
 // at every start.
 bool CheckerHasUpdateHost();
+
+// The folder of renewscout: the program folder, or for an installed copy
+// <prefix>/libexec/orvelreader/ found relative to the viewer.
+std::string CheckerFolder();
 
 // The command for a viewer running from viewerFolder. At start-up the check
 // is quiet; from the menu (atStartup false) the switch "showupdatemsg" makes
