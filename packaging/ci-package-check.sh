@@ -27,7 +27,7 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-id=invalid.orvelreader.OrvelReader
+id=$(sed -n "s/^ORVEL_APP_ID:STRING=//p" build/CMakeCache.txt)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# installed-copy.sh BUILD_DIR: installs the build into a temporary prefix,
+# installed-copy.sh CMAKE BUILD_DIR: installs the build into a temporary prefix,
 # moves the tree elsewhere (the programs find everything relative to
 # themselves), and runs the installed programs as a user would: orvelexport
 # on a shipped sample, OrvelReader on another (closing itself once shown).
 # The viewer must find its data under share/, and its settings must go to
 # $XDG_CONFIG_HOME, never under the prefix, even for root.
 set -euo pipefail
-build=$1
+cmake=$1 build=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$tmp/first" >/dev/null
+"$cmake" --install "$build" --prefix "$tmp/first" >/dev/null
 mv "$tmp/first" "$tmp/prefix"
 prefix=$tmp/prefix
 data=$prefix/share/orvelreader
