@@ -28,8 +28,8 @@ TProgramFolder LocateProgramFolder(const std::string& exeFolder);
 // slash (LocateProgramFolder of the executable's folder, or the folder set
 // below).
 std::string ProgramFolder();
-// Whether this run is an installed copy: it then writes nothing beside the
-// executable nor into its data folder.
+// Whether this run is an installed copy, whose folders belong to the
+// system: what it writes belongs in the user's own folders.
 bool IsInstalledCopy();
 // Tests and tools may point the program at another folder; an empty folder
 // returns to the executable's own.

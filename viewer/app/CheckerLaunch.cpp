@@ -22,9 +22,9 @@ std::string CheckerFolder() {
   return (std::filesystem::path(ExecutableFolder()) / ORVEL_CHECKER_FROM_BINDIR).lexically_normal().string();
 }
 
-TCheckerCommand BuildCheckerCommand(const std::string& viewerFolder, bool atStartup) {
+TCheckerCommand BuildCheckerCommand(const std::string& checkerFolder, bool atStartup) {
   TCheckerCommand command;
-  command.Program = JoinPath(viewerFolder, kCheckerProgram);
+  command.Program = JoinPath(checkerFolder, kCheckerProgram);
   command.Arguments = {kCheckerProduct, kCheckerBuildStamp, kCheckerVersion, CheckerUpdateURL(), kCheckerLanguage};
   if (!atStartup) command.Arguments.push_back(u"showupdatemsg");
   return command;

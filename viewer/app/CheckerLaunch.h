@@ -30,9 +30,9 @@ bool CheckerHasUpdateHost();
 // <prefix>/libexec/orvelreader/ found relative to the viewer.
 std::string CheckerFolder();
 
-// The command for a viewer running from viewerFolder. At start-up the check
+// The command that starts renewscout in checkerFolder. At start-up the check
 // is quiet; from the menu (atStartup false) the switch "showupdatemsg" makes
 // renewscout also say that no newer version exists.
-TCheckerCommand BuildCheckerCommand(const std::string& viewerFolder, bool atStartup);
+TCheckerCommand BuildCheckerCommand(const std::string& checkerFolder, bool atStartup);
 
 }  // namespace orvel
