@@ -12,7 +12,8 @@
 //   MainMenus.cpp     the menu tree, the view switches, the Syntax
 //                     Highlighting menu, the keys added to the viewers
 //   MainFind.cpp      Find, Find Next, Go to Line and Go to Address
-//   MainBookmarks.cpp bookmarks, their marks and panel, auto scroll
+//   MainBookmarks.cpp bookmarks, their menus, marks and panel
+//   MainAutoScroll.cpp auto scroll and its speed
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -27,17 +28,16 @@
 class QAction;
 class QActionGroup;
 class QLabel;
-class QListWidget;
 class QPainter;
 class QSplitter;
-class QToolButton;
+class TBookmarkPanel;
 class TfFind;
 class QMenu;
 class QTimer;
-class TOVHexViewer;
 
 namespace orvel {
 class TMemIniFile;
+class TOVHexViewer;
 class TOVSynTextViewer;
 }  // namespace orvel
 
@@ -112,7 +112,7 @@ class TMainForm : public QMainWindow {
 
   // Controls.
   orvel::TOVSynTextViewer* Viewer = nullptr;
-  TOVHexViewer* HexViewer = nullptr;
+  orvel::TOVHexViewer* HexViewer = nullptr;
   QLabel* StatusPanel0 = nullptr;
   QLabel* StatusPanel1 = nullptr;
   QTimer* ScrollTimer = nullptr;  // auto scroll; its interval is [Option] AutoScroll
@@ -183,7 +183,7 @@ class TMainForm : public QMainWindow {
   std::vector<std::string> FEditors;        // "display name=command"
 
   // ---- Find, go to, bookmarks and auto scroll ---------------------------
-  // (MainFind.cpp, MainBookmarks.cpp; the find helper's block)
+  // (MainFind.cpp, MainBookmarks.cpp, MainAutoScroll.cpp)
  public:
   void Find1Click();
   void FindNext1Click();
@@ -225,10 +225,7 @@ class TMainForm : public QMainWindow {
   QAction* IncreaseSpeed1 = nullptr;
   QAction* DecreaseSpeed1 = nullptr;
   QSplitter* Splitter1 = nullptr;
-  QWidget* pBookmarks = nullptr;
-  QWidget* Panel2 = nullptr;
-  QToolButton* sbCloseBookmarks = nullptr;
-  QListWidget* lbBookmarks = nullptr;
+  TBookmarkPanel* pBookmarks = nullptr;  // its own widget: the list and its close button
 
  private:
   // Called by the constructor once the viewers and the menus exist.
@@ -244,5 +241,5 @@ class TMainForm : public QMainWindow {
   orvel::TPoint FLastHit = orvel::kNoPoint;
   orvel::TBookmarks FBookmarks;
   int FBookmarkPanelHeight = 77;
-  // ---- end of the find helper's block -----------------------------------
+  // ---- end of find, go to, bookmarks and auto scroll --------------------
 };

@@ -9,6 +9,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/StringTable.h"
+#include "platform/qt/QtWide.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/app/qt/Main.h"
@@ -19,8 +20,6 @@
 using namespace orvel;
 
 namespace {
-
-QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
 
 QAction* AddItem(QMenu* menu, const char* caption, const char* shortcut = nullptr) {
   QAction* item = menu->addAction(QString::fromUtf8(caption));
@@ -123,7 +122,7 @@ void TMainForm::View1Click() {
   ShowLineNumber1->setChecked(Viewer->GetShowLineNum());
   HexView1->setChecked(!HexViewer->isHidden());
   // The item names the font that choosing it switches to.
-  UseFont1->setText(Q(LoadStr(Viewer->GetUseBitmapFont() ? 10 : 11)));
+  UseFont1->setText(ToQ(LoadStr(Viewer->GetUseBitmapFont() ? 10 : 11)));
   miEncoding->menuAction()->setEnabled(!FFileName.empty() && HexViewer->isHidden());
 }
 
@@ -140,8 +139,8 @@ void TMainForm::LoadLangLinks() {
   for (const char16_t* entry : kPlainTextEntries) FExtLangMap.emplace_back(entry);
   for (const std::u16string& name : links.MenuNames) {
     // The caption shows the name as it is: a "&" in it is no mnemonic.
-    QAction* item = miSyntaxHighlighting->addAction(Q(name).replace(u'&', QStringLiteral("&&")));
-    item->setData(Q(name));
+    QAction* item = miSyntaxHighlighting->addAction(ToQ(name).replace(u'&', QStringLiteral("&&")));
+    item->setData(ToQ(name));
     item->setCheckable(true);
     SynLangGroup->addAction(item);
   }

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "platform/qt/QtWide.h"
 #include "viewer/app/CheckerLaunch.h"
 
 namespace orvel {
@@ -12,7 +13,7 @@ void LaunchChecker(bool atStartup) {
   const TCheckerCommand command = BuildCheckerCommand(CheckerFolder(), atStartup);
   QStringList arguments;
   for (const std::u16string& a : command.Arguments)
-    arguments << QString::fromUtf16(a.data(), qsizetype(a.size()));
+    arguments << ToQ(a);
   QProcess::startDetached(QString::fromStdString(command.Program), arguments);
 }
 
