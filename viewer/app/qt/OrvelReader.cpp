@@ -1,4 +1,5 @@
 // Program entry of the viewer.
+#include <QIcon>
 #include <QLabel>
 #include <QTimer>
 #include <cstdio>
@@ -25,6 +26,9 @@ void CloseAfterShowWhenAsked(TMainForm& form) {
 
 void Run(orvel::TOrvelApplication& app, int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf16(orvel::kAppTitle));
+  // The installed desktop entry and icon carry the program's id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ORVEL_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ORVEL_APP_ID)));
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);
   struct TRestoreUI {
