@@ -39,13 +39,12 @@ TEST(SyntaxFiles, TheUserFolderIsLookedAtFirstFileByFile) {
 TEST(SyntaxFiles, TheUsersLangLinkReplacesTheProgramsWhenItExists) {
   TempDir program, user;
   program.Write("langlink.ini", "C=c\r\n");
-  const std::string old = orvel::ProgramFolder();
   orvel::SetProgramFolder(program.Path());
   ScopedUserFolder scoped(user.Path());
   EXPECT_EQ(orvel::LangLinkFilePath(), program.File("langlink.ini"));
   user.Write("LangLink.ini", "C=c\r\nMine=mine\r\n");
   EXPECT_EQ(orvel::LangLinkFilePath(), user.File("LangLink.ini"));
-  orvel::SetProgramFolder(old);
+  orvel::SetProgramFolder({});  // the executable's own again
 }
 
 TEST(SyntaxFiles, AStyleGoesWhereItWasReadUnlessThatFolderIsReadOnly) {
@@ -58,6 +57,16 @@ TEST(SyntaxFiles, AStyleGoesWhereItWasReadUnlessThatFolderIsReadOnly) {
     EXPECT_EQ(orvel::StyleFileWritePath(program.File("missing/C.sty")), user.File("syntax/C.sty"));
   }
   EXPECT_EQ(orvel::StyleFileWritePath(program.File("missing/C.sty")), "");  // nowhere to go
+  {
+    // An installed copy keeps its data folder as the system made it; the
+    // user's own files are written where they are.
+    orvel::SetProgramFolder(program.Path(), true);
+    ScopedUserFolder scoped(user.Path());
+    EXPECT_EQ(orvel::StyleFileWritePath(sty), user.File("syntax/C.sty"));
+    const std::string mine = user.Write("syntax/C.sty", "");
+    EXPECT_EQ(orvel::StyleFileWritePath(mine), mine);
+    orvel::SetProgramFolder({});  // the executable's own again
+  }
 
   orvel::test::ReadOnlyFolder readOnly(program.File("syntax"));
   if (!readOnly.Ok()) GTEST_SKIP() << "cannot make a folder read-only here";

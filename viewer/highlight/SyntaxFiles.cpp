@@ -44,8 +44,11 @@ std::string LangLinkFilePath() {
 }
 
 std::string StyleFileWritePath(const std::string& loadedFrom) {
-  if (IsWritableFolder(DirName(loadedFrom))) return loadedFrom;
   const std::string user = UserSyntaxFolder();
+  const std::string folder = DirName(loadedFrom);
+  // The folders of an installed copy belong to the system, even for root.
+  const bool own = (!user.empty() && folder == user) || !IsInstalledCopy();
+  if (own && IsWritableFolder(folder)) return loadedFrom;
   return user.empty() ? std::string() : JoinPath(user, BaseName(loadedFrom));
 }
 

@@ -22,8 +22,9 @@ std::string FindSyntaxFile(const std::string& synDir, const std::string& fileNam
 std::string LangLinkFilePath();
 
 // Where a style file read from loadedFrom (a path FindSyntaxFile gave) is
-// written: loadedFrom itself when its folder is writable, else the same
-// name in the user's syntax folder (empty when no user data folder is set).
+// written: loadedFrom itself when its folder is writable and is not the
+// data folder of an installed copy, else the same name in the user's
+// syntax folder (empty when no user data folder is set).
 std::string StyleFileWritePath(const std::string& loadedFrom);
 
 }  // namespace orvel

@@ -370,9 +370,12 @@ TEST(MainFormMenus, ViewMenuFollowsTheViewer) {
 
   form->OpenFile(text, orvel::teAuto);
   form->ShowLineNumber1->trigger();
+  form->WordWrap1->trigger();
   openView();
   EXPECT_TRUE(form->miEncoding->menuAction()->isEnabled());
   EXPECT_TRUE(form->ShowLineNumber1->isChecked());
+  EXPECT_TRUE(form->Viewer->GetWordWrap());
+  EXPECT_TRUE(form->WordWrap1->isChecked());
   EXPECT_FALSE(form->HexView1->isChecked());
 
   form->OpenFile(bin, orvel::teAuto);

@@ -102,7 +102,7 @@ TEST(OptionsDialog, MenuCommandShowsItModallyOnTheFirstPage) {
     page = dialog->PageControl1->tabText(dialog->PageControl1->currentIndex());
     dialog->bCancel->click();
   });
-  o.form->Options1Click();
+  o.form->Options1->trigger();
   EXPECT_EQ(title, QStringLiteral("Options"));
   EXPECT_EQ(page, QStringLiteral("View"));
 }

@@ -14,6 +14,9 @@
 //   MainFind.cpp      Find, Find Next, Go to Line and Go to Address
 //   MainBookmarks.cpp bookmarks, their menus, marks and panel
 //   MainAutoScroll.cpp auto scroll and its speed
+//   MainSwitches.cpp  Transparent Window and Always On Top
+//   MainHelp.cpp      the Help menu: help pages, web links, Check Update,
+//                     the about box
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -242,6 +245,45 @@ class TMainForm : public QMainWindow {
   orvel::TBookmarks FBookmarks;
   int FBookmarkPanelHeight = 77;
   // ---- end of find, go to, bookmarks and auto scroll --------------------
+
+  // ---- Tools and Help menus, window switches, about box -----------------
+  // (the menus in MainMenus.cpp; MainSwitches.cpp, MainHelp.cpp)
+ public:
+  void WindowOpacity1Click();
+  void miAlwaysOnTopClick();
+  void HowtoAddLanguage1Click();
+  void Shortcuts1Click();
+  void VisitHomepage1Click();
+  void SendEmail1Click();
+  void miCheckUpdateClick();
+  void miDonationClick();
+  void About1Click();
+
+  QAction* WindowOpacity1 = nullptr;
+  QAction* miAlwaysOnTop = nullptr;
+  QMenu* Tools1 = nullptr;
+  QAction* miAllOpenFiles = nullptr;
+  QAction* N9 = nullptr;
+  QAction* ClearRecentFiels1 = nullptr;
+  QAction* ClearFindHistory1 = nullptr;
+  QAction* N14 = nullptr;
+  QAction* Options1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* HowtoAddLanguage1 = nullptr;
+  QAction* Shortcuts1 = nullptr;
+  QAction* N16 = nullptr;
+  QAction* VisitHomepage1 = nullptr;
+  QAction* SendEmail1 = nullptr;
+  QAction* N17 = nullptr;
+  QAction* miCheckUpdate = nullptr;
+  QAction* miDonation = nullptr;
+  QAction* N15 = nullptr;
+  QAction* About1 = nullptr;
+
+ private:
+  void CreateToolsMenu();
+  void CreateHelpMenu();
+  // ---- end of the Tools and Help block -----------------------------------
 
   // ---- Options dialog (MainSettings.cpp) --------------------------------
  public:
