@@ -56,7 +56,10 @@ void KeepFamilyAndSize(QFontDialog& dialog) {
     lists[1]->hide();
   }
   const QList<QGroupBox*> boxes = dialog.findChildren<QGroupBox*>();
-  if (boxes.size() == 2) boxes[0]->hide();  // effects, then the sample
+  if (boxes.size() == 2) {  // effects, then the sample, which keeps the room the two shared
+    boxes[1]->setMinimumHeight(boxes[0]->sizeHint().height());
+    boxes[0]->hide();
+  }
 }
 
 }  // namespace
