@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -159,6 +160,18 @@ TEST(OptionsDialog, SpinEditsClampAndOnlyAutoScrollTakesTyping) {
     c.spin->setValue(c.min - 1);
     EXPECT_EQ(c.spin->value(), c.min);
     EXPECT_EQ(c.spin->findChild<QLineEdit*>()->isReadOnly(), !c.typing);
+    // A typed digit goes in only where typing is allowed; the Up key always steps.
+    c.spin->setFocus();
+    c.spin->selectAll();
+    for (auto [key, text] : {std::pair{Qt::Key_5, "5"}, std::pair{Qt::Key_0, "0"}}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+      QApplication::sendEvent(c.spin, &press);
+    }
+    c.spin->interpretText();
+    EXPECT_EQ(c.spin->value(), c.typing ? 50 : c.min);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(c.spin, &up);
+    EXPECT_EQ(c.spin->value(), (c.typing ? 50 : c.min) + 1);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/ProgramFolder.h"
 #include "platform/StringTable.h"
 #include "platform/qt/QtWide.h"
 #include "viewer/app/IniFile.h"
