@@ -98,9 +98,11 @@ void TMainForm::FormShow() {
   ApplySettings(false);
   ReadViewSwitches();
   ReadRecentFiles();
+  RebuildRecentMenu();
   const std::string path = GetCommandLineFile(FCommandLine);
   if (!path.empty()) OpenFile(path, teAuto);
   ReadEditors();
+  BuildEditWithMenu();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);
 }
 

@@ -45,13 +45,17 @@ void TMainForm::CreateMenus() {
 
   miFile = bar->addMenu(QStringLiteral("&File"));
   Open1 = AddItem(miFile, "&Open", "Ctrl+O");
+  miEditWith = miFile->addMenu(QStringLiteral("&Edit With"));
   Close1 = AddItem(miFile, "&Close", "Ctrl+F4");
   N1 = miFile->addSeparator();
+  SaveasHTML1 = AddItem(miFile, "Save as &HTML", "Alt+M");
+  N6 = miFile->addSeparator();
   Refresh1 = AddItem(miFile, "&Refresh", "F5");
   N2 = miFile->addSeparator();
   Exit1 = AddItem(miFile, "E&xit", "Alt+X");
   connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
   connect(Close1, &QAction::triggered, this, [this] { Close1Click(); });
+  connect(SaveasHTML1, &QAction::triggered, this, [this] { SaveasHTML1Click(); });
   connect(Refresh1, &QAction::triggered, this, [this] { Refresh1Click(); });
   connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 
