@@ -272,17 +272,20 @@ TEST(FileMenuExport, ALongExportShowsProgressAndCancelLeavesNoFile) {
   EXPECT_NE(ReadFile(page).find("value3999"), std::string::npos);
   EXPECT_TRUE(form->findChildren<QProgressDialog*>().isEmpty());
 
-  // Cancelled from its dialog: no new page, an old one untouched.
+  // Cancelled from its dialog: no new page, an old one untouched. A close
+  // asked for meanwhile is refused: it would empty the document.
   bool sawDialog = false;
   OnNextModal cancel([&](QWidget* modal) {
     auto* progress = qobject_cast<QProgressDialog*>(modal);
     sawDialog = progress != nullptr;
+    EXPECT_FALSE(form->close());
     if (progress) progress->cancel();
   });
   ASSERT_TRUE(orvel::WriteFileAtomic(page, "old"));
   EXPECT_FALSE(form->ExportHtml(page));
   EXPECT_TRUE(sawDialog);
   EXPECT_EQ(ReadFile(page), "old");
+  EXPECT_EQ(form->GetFileName(), file);
   EXPECT_EQ(folder.UI.busyDepth, 0);
 }
 

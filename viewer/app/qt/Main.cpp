@@ -107,6 +107,10 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FExporting) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }

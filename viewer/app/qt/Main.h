@@ -280,5 +280,8 @@ class TMainForm : public QMainWindow {
  private:
   void CreateSaveDialog(const std::string& folder);
   std::string FSaveDialogFileName;  // empty until the dialog was first shown
+  // While a page is written (its progress dialog handles events), the
+  // window does not close: that would empty the document under the writer.
+  bool FExporting = false;
   // ---- end of the File menu block ---------------------------------------
 };

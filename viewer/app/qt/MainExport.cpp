@@ -14,7 +14,6 @@
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StringTable.h"
-#include "platform/qt/QtWide.h"
 #include "viewer/app/FileMenu.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/qt/QtApplication.h"
@@ -80,5 +79,10 @@ bool TMainForm::ExportHtml(const std::string& fileName) {
     QCoreApplication::processEvents();
     return !progress->wasCanceled();
   };
+  FExporting = true;
+  struct TExportEnd {
+    bool& Exporting;
+    ~TExportEnd() { Exporting = false; }
+  } exportEnd{FExporting};
   return orvel::ExportHtml(fileName, Viewer->GetLines(), Viewer->GetHighlighter(), FFileName, tell);
 }
