@@ -108,7 +108,7 @@ TEST(FileMenuRecent, TenEntriesShowTheFiveNewestUntilCleared) {
   };
   EXPECT_EQ(FileMenu(*form), withRecent({"&1 f9.txt|", "&2 f8.txt|", "&3 f7.txt|", "&4 f6.txt|", "&5 f5.txt|"}));
 
-  form->ClearRecentFiels1Click();
+  form->ClearRecentFiels1->trigger();
   EXPECT_TRUE(form->GetRecentFiles().empty());
   EXPECT_EQ(FileMenu(*form), withRecent({}));
 
@@ -150,7 +150,7 @@ TEST(FileMenuRecent, ClearFindHistoryEmptiesTheListAndTheNextExitWritesNone) {
     MainFormFolder folder("[FindHistory]\r\n1=older\r\n2=oldest\r\n");
     auto form = folder.Show();
     if (used) form->fFind->LoadHistory(form->GetIniFile());
-    form->ClearFindHistory1Click();
+    form->ClearFindHistory1->trigger();
     EXPECT_TRUE(form->fFind->GetHistory().empty());
     EXPECT_FALSE(form->GetIniFile().SectionExists("FindHistory"));
     form->fFind->LoadHistory(form->GetIniFile());  // a later first use finds nothing
