@@ -14,9 +14,9 @@
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StringTable.h"
+#include "platform/qt/QtApplication.h"
 #include "viewer/app/FileMenu.h"
 #include "viewer/app/qt/Main.h"
-#include "viewer/app/qt/QtApplication.h"
 #include "viewer/export/HtmlExport.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -52,7 +52,7 @@ void TMainForm::SaveasHTML1Click() {
   try {
     ExportHtml(FSaveDialogFileName);
   } catch (const std::exception& e) {
-    ShowException(&e);
+    ShowException(&e, kAppTitle);
   }
 }
 
