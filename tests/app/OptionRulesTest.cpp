@@ -51,7 +51,7 @@ TEST(OptionRules, EditorRowsKeepEveryLineWithItsOwnCommandInOrder) {
   TMemIniFile ini("");
   ini.SetText("[Editors]\nVim=gvim\nKate=kate\nVim=/opt/vim\nbare line\n[Other]\nA=1\n");
   const std::vector<TEditorRow> rows = orvel::ReadEditorRows(ini);
-  EXPECT_EQ(rows, (std::vector<TEditorRow>{{"Vim", "gvim"}, {"Kate", "kate"}, {"Vim", "/opt/vim"}, {"", ""}}));
+  EXPECT_EQ(rows, (std::vector<TEditorRow>{{"Vim", "gvim"}, {"Kate", "kate"}, {"Vim", "/opt/vim"}, {"bare line", ""}}));
 
   orvel::WriteEditorRows(ini, {{"Kate", "kate"}, {"Vim", "gvim"}, {"Vim", "/opt/vim"}, {"", "lost"}});
   EXPECT_EQ(ini.GetText(), "[Other]\r\nA=1\r\n\r\n[Editors]\r\nKate=kate\r\nVim=gvim\r\nVim=/opt/vim\r\n=\r\n\r\n");

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/StringTable.h"
+#include "viewer/app/FileMenu.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/highlight/SynSyntax.h"
 
@@ -63,11 +64,8 @@ int32_t FontSizeOfCaption(std::string_view caption) {
 
 std::vector<TEditorRow> ReadEditorRows(const TMemIniFile& ini) {
   std::vector<TEditorRow> rows;
-  for (const std::string& line : ini.ReadSectionValues(settings::kEditors)) {
-    const size_t eq = line.find('=');
-    if (eq == std::string::npos || eq == 0) rows.push_back({});
-    else rows.push_back({line.substr(0, eq), line.substr(eq + 1)});
-  }
+  for (const std::string& line : ini.ReadSectionValues(settings::kEditors))
+    rows.push_back({EditorName(line), EditorCommand(line)});
   return rows;
 }
 

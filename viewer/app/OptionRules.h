@@ -39,9 +39,9 @@ struct TEditorRow {
 };
 inline constexpr int32_t kMaxEditors = 10;
 
-// The rows of [Editors] in file order. Each line keeps its own command,
-// also when two lines share a display name; a line without "=" is a row
-// with an empty name and no command.
+// The rows of [Editors] in file order, as the Edit With menu reads them
+// (FileMenu.h): each line keeps its own command, also when two lines share
+// a display name, and a line without "=" is a name without a command.
 std::vector<TEditorRow> ReadEditorRows(const TMemIniFile& ini);
 // Rewrites [Editors] with one line per row in order (a row without a name
 // gets no command, as the list shows none).

@@ -51,13 +51,17 @@ void TMainForm::CreateMenus() {
 
   miFile = bar->addMenu(QStringLiteral("&File"));
   Open1 = AddItem(miFile, "&Open", "Ctrl+O");
+  miEditWith = miFile->addMenu(QStringLiteral("&Edit With"));
   Close1 = AddItem(miFile, "&Close", "Ctrl+F4");
   N1 = miFile->addSeparator();
+  SaveasHTML1 = AddItem(miFile, "Save as &HTML", "Alt+M");
+  N6 = miFile->addSeparator();
   Refresh1 = AddItem(miFile, "&Refresh", "F5");
   N2 = miFile->addSeparator();
   Exit1 = AddItem(miFile, "E&xit", "Alt+X");
   connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
   connect(Close1, &QAction::triggered, this, [this] { Close1Click(); });
+  connect(SaveasHTML1, &QAction::triggered, this, [this] { SaveasHTML1Click(); });
   connect(Refresh1, &QAction::triggered, this, [this] { Refresh1Click(); });
   connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 
@@ -117,13 +121,15 @@ void TMainForm::CreateToolsMenu() {
   Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
   miAllOpenFiles = AddItem(Tools1, "Show All Open Files", "Ctrl+Q");  // will call miAllOpenFilesClick()
   N9 = Tools1->addSeparator();
-  ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");  // will call ClearRecentFiels1Click()
-  ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");  // will call ClearFindHistory1Click()
+  ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");
+  ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");
   N14 = Tools1->addSeparator();
   Options1 = AddItem(Tools1, "&Options...");
+  connect(ClearRecentFiels1, &QAction::triggered, this, [this] { ClearRecentFiels1Click(); });
+  connect(ClearFindHistory1, &QAction::triggered, this, [this] { ClearFindHistory1Click(); });
   connect(Options1, &QAction::triggered, this, [this] { Options1Click(); });
-  // Disabled until their handlers are connected.
-  for (QAction* item : {miAllOpenFiles, ClearRecentFiels1, ClearFindHistory1}) item->setEnabled(false);
+  // Disabled until its handler is connected.
+  miAllOpenFiles->setEnabled(false);
 }
 
 void TMainForm::CreateHelpMenu() {
