@@ -56,7 +56,7 @@ TEST(OptionRules, EditorRowsKeepEveryLineWithItsOwnCommandInOrder) {
   orvel::WriteEditorRows(ini, {{"Kate", "kate"}, {"Vim", "gvim"}, {"Vim", "/opt/vim"}, {"", "lost"}});
   EXPECT_EQ(ini.GetText(), "[Other]\r\nA=1\r\n\r\n[Editors]\r\nKate=kate\r\nVim=gvim\r\nVim=/opt/vim\r\n=\r\n\r\n");
   orvel::WriteEditorRows(ini, {});
-  EXPECT_EQ(ini.ReadSectionValues("Editors"), std::vector<std::string>{});
+  EXPECT_FALSE(ini.SectionExists("Editors"));  // no editors, no empty section
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ void TMemIniFile::EraseSection(std::string_view section) {
 
 void TMemIniFile::WriteSectionLines(std::string_view section, const std::vector<std::string>& lines) {
   EraseSection(section);
-  FSections.push_back({std::string(section), lines});
+  if (!lines.empty()) FSections.push_back({std::string(section), lines});
 }
 
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
