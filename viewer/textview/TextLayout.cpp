@@ -6,13 +6,15 @@
 #include <string>
 
 #include "platform/CodePage.h"
+#include "viewer/textview/HangulJamo.h"
 
 namespace orvel {
 namespace {
 
 int32_t ClampToInt32(int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)); }
 
-// Bitmap-font width of a line: 8 pixels per code-page byte, tabPx per tab.
+// Bitmap-font width of a line: 8 pixels per code-page byte, tabPx per tab;
+// a run of jamo that spells a syllable is as wide as the syllable.
 // Most lines are ASCII, where every unit is one byte; that case needs no
 // table look-ups, and is checked four units at a time: the units are ORed
 // together (any unit >= 0x80 means table look-ups after all), and tabs are
@@ -39,7 +41,8 @@ int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const AnsiTables& 
   int64_t bytes = int64_t(n);
   if (any & 0xFF80FF80FF80FF80ull) {
     bytes = 0;
-    for (char16_t c : s) bytes += ansi.byteCount[c];
+    for (size_t j = 0; j < n; ++j)
+      if (const char16_t c = hangul::ShownChar(s, j)) bytes += ansi.byteCount[c];
   }
   // A tab is one byte in the code page; it takes tabPx instead of a cell.
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
@@ -170,7 +173,8 @@ void TOVTextLayout::WrapRows(int32_t gutter) {
     }
     int64_t x = 0;
     for (int32_t p = 0; p < len; ++p) {
-      const char16_t c = line[p];
+      const char16_t c = hangul::ShownChar(line, size_t(p));
+      if (c == 0) continue;  // drawn inside the syllable before it
       const int32_t w = c == u'\t' ? tabPx : bitmap ? ansi.byteCount[c] * kCell : FMeasurer.CharWidth(c);
       x += w;
       if (x > avail) {

@@ -54,6 +54,13 @@ struct TRowText {
   std::u16string_view Text;
 };
 
+// Units Start .. Start + Length - 1 of a line (marked matches of a search).
+struct TTextSpan {
+  int32_t Start = 0;
+  int32_t Length = 0;
+  bool operator==(const TTextSpan&) const = default;
+};
+
 // Range of a scroll bar in positions: Max is the largest position the thumb
 // can take; Page is the thumb's size.
 struct TScrollRange {

@@ -29,6 +29,7 @@
 
 #include "viewer/app/Bookmarks.h"
 #include "viewer/app/FileOpening.h"
+#include "viewer/app/RecentEncoding.h"
 #include "viewer/app/Search.h"
 #include "viewer/document/Ovstrings.h"
 
@@ -83,7 +84,9 @@ class TMainForm : public QMainWindow {
 
   // Opening (MainOpen.cpp).
   // path by value: callers may pass FFileName, which the close empties.
-  void OpenFile(std::string path, orvel::TOVTextEncoding encoding);
+  // teAuto takes the encoding picked for the file before, if any, unless
+  // remembered is false (a re-open of Refresh or of the Encoding menu).
+  void OpenFile(std::string path, orvel::TOVTextEncoding encoding, bool remembered = true);
   void CloseCurrentFile();
   void SetCurrentFile(const std::string& path);
   void ShowHexView(bool show);
@@ -323,6 +326,42 @@ class TMainForm : public QMainWindow {
   // window does not close: that would empty the document under the writer.
   bool FExporting = false;
   // ---- end of the File menu block ---------------------------------------
+
+  // ---- Matches of a search and the encoding remembered per file ---------
+  // (MainMatches.cpp, MainEncodings.cpp)
+ public:
+  // After a search: with a hit, marks every match of text on screen and
+  // counts them on a worker thread; once the count is known the status bar
+  // shows "n / m" for the selected hit. A search of the same text and
+  // options keeps the marks and the count, also when it finds nothing more;
+  // another search that finds nothing removes them.
+  void ShowMatches(const std::u16string& text, const orvel::TFindOptions& options, bool found);
+  // Removes the marks and the count (Escape, closing the file); false when
+  // nothing was marked.
+  bool ClearMatches();
+  bool GetMatchesShown() const;
+  // The count once known, else -1.
+  int64_t GetMatchCount() const;
+  // Beside the position panel; empty while nothing is marked.
+  QLabel* StatusMatches = nullptr;
+
+  // The encoding picked from the Encoding menu for a file, or teAuto.
+  orvel::TOVTextEncoding GetRememberedEncoding(const std::string& path) const;
+
+ private:
+  void StopMatchCount();
+  void MatchCountDone(uint64_t generation);
+  void ShowMatchNumber();
+  void ReadRecentEncodings();
+  void WriteRecentEncodings();
+  struct TMatches;
+  struct TMatchesDeleter {
+    void operator()(TMatches* matches) const;
+  };
+  std::unique_ptr<TMatches, TMatchesDeleter> FMatches;
+  orvel::TRecentEncodings FRecentEncodings;         // with this run's choices
+  orvel::TRecentEncodings FRecentEncodingsAtStart;  // as read, for the merge at exit
+  // ---- end of the matches block -----------------------------------------
 
   // ---- Options dialog (MainSettings.cpp) --------------------------------
  public:

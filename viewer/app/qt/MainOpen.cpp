@@ -31,10 +31,11 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
+void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding, bool remembered) {
   // Absolute, so that the recent list names the file from any folder.
   path = AbsoluteFilePath(path);
   if (!FileExists(path)) return;
+  if (encoding == teAuto && remembered) encoding = GetRememberedEncoding(path);
   const std::u16string ext = ExtensionOf(path);
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
 
@@ -66,6 +67,7 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
 }
 
 void TMainForm::CloseCurrentFile() {
+  ClearMatches();  // before the lines go
   if (FFileName.empty()) return;
   RememberTopIndex(FRecentFiles, FFileName, Viewer->GetTopIndex());
   HexViewer->CloseFile();
@@ -148,10 +150,11 @@ void TMainForm::Close1Click() { CloseCurrentFile(); }
 void TMainForm::ReopenCurrentFile(TOVTextEncoding encoding) {
   // The whole re-open runs inside this update: its end shows the document
   // from the first row, after OpenFile restored the saved one.
+  ClearMatches();
   TLinesUpdate update(Viewer->GetLines());
   Viewer->GetLines().Clear();
   Viewer->SetSynLang({});
-  OpenFile(FFileName, encoding);
+  OpenFile(FFileName, encoding, false);
 }
 
 void TMainForm::Refresh1Click() {
@@ -165,7 +168,9 @@ void TMainForm::Refresh1Click() {
 
 void TMainForm::EncodingClick(QAction* item) {
   if (FFileName.empty()) return;
-  ReopenCurrentFile(TOVTextEncoding(item->data().toInt()));
+  const auto encoding = TOVTextEncoding(item->data().toInt());
+  RememberEncoding(FRecentEncodings, FFileName, encoding);  // for the next opening
+  ReopenCurrentFile(encoding);
 }
 
 void TMainForm::HexView1Click() { ShowHexView(HexViewer->isHidden()); }

@@ -87,6 +87,7 @@ void TMainForm::ReadRecentFiles() {
   // From here on the list is the only copy; FormClose writes it back whole.
   FRecentFiles = FIniFile->ReadSectionValues(settings::kRecent);
   FIniFile->EraseSection(settings::kRecent);
+  ReadRecentEncodings();
 }
 
 void TMainForm::ReadEditors() { FEditors = FIniFile->ReadSectionValues(settings::kEditors); }
@@ -106,6 +107,7 @@ void TMainForm::WriteExitSettings() {
   WriteSettingBool(ini, settings::BitmapFont, Viewer->GetUseBitmapFont());
   fFind->SaveHistory(ini);
   WriteRecentFiles();
+  WriteRecentEncodings();
 }
 
 // The lines go in as they are: written key by key, two paths that differ
