@@ -139,7 +139,7 @@ TEST(MainMenus, TreeHasEveryItemCaptionShortcutAndSeparatorInOrder) {
   EXPECT_TRUE(f.miAlwaysOnTop->isCheckable());
   EXPECT_FALSE(f.WindowOpacity1->isCheckable());
   // The Tools items wait for their features.
-  for (QAction* item : {f.miAllOpenFiles, f.ClearRecentFiels1, f.ClearFindHistory1, f.Options1})
+  for (QAction* item : {f.ClearRecentFiels1, f.ClearFindHistory1, f.Options1})
     EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
 }
 

@@ -102,6 +102,7 @@ void TMainForm::FormShow() {
   if (!path.empty()) OpenFile(path, teAuto);
   ReadEditors();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);
+  StartInstanceServer();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -112,6 +113,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormClose() {
   // Nothing here may keep the program from ending.
   try {
+    StopInstanceServer();
     CloseCurrentFile();
     WriteExitSettings();
     FIniFile->UpdateFile();

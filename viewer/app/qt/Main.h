@@ -17,6 +17,8 @@
 //   MainSwitches.cpp  Transparent Window and Always On Top
 //   MainHelp.cpp      the Help menu: help pages, web links, Check Update,
 //                     the about box
+//   MainOpenFiles.cpp the other open windows: this window's registry
+//                     socket and Show All Open Files
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -25,6 +27,7 @@
 
 #include "viewer/app/Bookmarks.h"
 #include "viewer/app/FileOpening.h"
+#include "viewer/app/OpenWindows.h"
 #include "viewer/app/Search.h"
 #include "viewer/document/Ovstrings.h"
 
@@ -39,6 +42,7 @@ class QMenu;
 class QTimer;
 
 namespace orvel {
+class TInstanceServer;
 class TMemIniFile;
 class TOVHexViewer;
 class TOVSynTextViewer;
@@ -284,4 +288,18 @@ class TMainForm : public QMainWindow {
   void CreateToolsMenu();
   void CreateHelpMenu();
   // ---- end of the Tools and Help block -----------------------------------
+
+  // ---- Other open windows (MainOpenFiles.cpp) ----------------------------
+ public:
+  void miAllOpenFilesClick();
+  // The files the other running viewers show, as the Files dialog lists
+  // them.
+  std::vector<orvel::TOpenFileItem> OtherOpenFiles() const;
+
+ private:
+  // From FormShow to FormClose this window answers the other viewers.
+  void StartInstanceServer();
+  void StopInstanceServer();
+  orvel::TInstanceServer* FInstanceServer = nullptr;  // a child of the window
+  // ---- end of the other open windows -------------------------------------
 };

@@ -115,14 +115,15 @@ void TMainForm::CreateMenus() {
 
 void TMainForm::CreateToolsMenu() {
   Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
-  miAllOpenFiles = AddItem(Tools1, "Show All Open Files", "Ctrl+Q");  // will call miAllOpenFilesClick()
+  miAllOpenFiles = AddItem(Tools1, "Show All Open Files", "Ctrl+Q");
+  connect(miAllOpenFiles, &QAction::triggered, this, [this] { miAllOpenFilesClick(); });
   N9 = Tools1->addSeparator();
   ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");  // will call ClearRecentFiels1Click()
   ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");  // will call ClearFindHistory1Click()
   N14 = Tools1->addSeparator();
   Options1 = AddItem(Tools1, "&Options...");  // will call Options1Click()
   // Disabled until their handlers are connected.
-  for (QAction* item : {miAllOpenFiles, ClearRecentFiels1, ClearFindHistory1, Options1}) item->setEnabled(false);
+  for (QAction* item : {ClearRecentFiels1, ClearFindHistory1, Options1}) item->setEnabled(false);
 }
 
 void TMainForm::CreateHelpMenu() {
