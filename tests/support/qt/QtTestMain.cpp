@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -16,5 +17,10 @@ int main(int argc, char** argv) {
   QTemporaryDir qtSettings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
+  // Every shown main window serves itself in the registry of running
+  // viewers, in the runtime folder: each test program has its own, so tests
+  // never meet the user's viewers or those of another test program.
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   return RUN_ALL_TESTS();
 }

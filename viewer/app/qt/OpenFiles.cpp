@@ -23,6 +23,7 @@ TfOpenFiles::TfOpenFiles(QWidget* parent, const std::vector<TOpenFileItem>& item
   lvWindows = new QTreeWidget(this);
   lvWindows->setColumnCount(1);
   lvWindows->setHeaderLabels({QStringLiteral("Filename")});
+  lvWindows->header()->setStretchLastSection(false);
   lvWindows->setColumnWidth(0, 320);
   lvWindows->setRootIsDecorated(false);
   lvWindows->setSelectionBehavior(QAbstractItemView::SelectRows);
