@@ -9,6 +9,11 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Every shown main window serves itself in the registry of running
+  // viewers, in the runtime folder: each test program has its own, so tests
+  // never meet the user's viewers or those of another test program.
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QApplication app(argc, argv);
   // Qt's own dialogs keep their state (the file dialog's last folder and
   // history) in the user's QtProject.conf. Test programs run side by side
@@ -17,10 +22,5 @@ int main(int argc, char** argv) {
   QTemporaryDir qtSettings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
-  // Every shown main window serves itself in the registry of running
-  // viewers, in the runtime folder: each test program has its own, so tests
-  // never meet the user's viewers or those of another test program.
-  QTemporaryDir runtime;
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   return RUN_ALL_TESTS();
 }
