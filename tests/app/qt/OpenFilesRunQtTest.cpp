@@ -108,8 +108,12 @@ class TXServer {
     ::close(fds[0]);
     if (number.empty()) return;
     Display = ":" + number;
-    // Windows go where they ask to be, not where the user clicks.
-    FRc = FDir.Write("twmrc", "RandomPlacement\nUsePPosition \"on\"\n");
+    // Windows go where they ask to be, not where the user clicks; the
+    // fonts are named because twm ends when its default one is missing.
+    FRc = FDir.Write("twmrc",
+                     "RandomPlacement\nUsePPosition \"on\"\n"
+                     "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
+                     "IconFont \"fixed\"\nIconManagerFont \"fixed\"\n");
     FTwm = Spawn({twm, "-f", FRc}, "DISPLAY=" + Display);
   }
   ~TXServer() {
@@ -119,6 +123,9 @@ class TXServer {
         ::waitpid(pid, nullptr, 0);
       }
   }
+  // Whether the window manager still runs (it ends at once on a bad
+  // configuration).
+  bool Managing() const { return FTwm > 0 && ::waitpid(FTwm, nullptr, WNOHANG) == 0; }
   std::string Display;
 
  private:
@@ -132,7 +139,8 @@ class TXServer {
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = -1;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
@@ -170,6 +178,7 @@ TEST(OpenFilesRun, CascadePlacesTheOthersFromTenByThirtyAndThisWindowLast) {
   MainFormFolder folder;
   auto form = folder.Show();
 
+  ASSERT_TRUE(x.Managing()) << "twm ended";
   TfOpenFiles dialog(form.get(), form->OtherOpenFiles());
   ASSERT_EQ(dialog.lvWindows->topLevelItemCount(), 2);
   dialog.show();
@@ -178,6 +187,7 @@ TEST(OpenFilesRun, CascadePlacesTheOthersFromTenByThirtyAndThisWindowLast) {
   EXPECT_EQ(CornerOnceAt(second, "40 40"), "40 40");
   // This window runs offscreen here, where it lands exactly where asked.
   EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(70, 70));
+  EXPECT_TRUE(x.Managing());
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ void TfOpenFiles::btnCasecadeClick() {
     MoveWindowTo(own->window(), x, x);
     BringWindowForward(own->window());
   }
+  // The keys stay with the dialog, which stays above its window.
+  activateWindow();
 }
 
 bool TfOpenFiles::eventFilter(QObject* watched, QEvent* event) {
