@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <random>
@@ -68,6 +69,38 @@ TEST(InstanceRegistryRun, ClientsThatMisbehaveLoseOnlyTheirConnection) {
   const auto start = TClock::now();
   EXPECT_EQ(AskSocket(viewer.Socket(), "", 1, 5000)->size(), 0u);
   EXPECT_LT(TClock::now() - start, std::chrono::seconds(4));
+}
+
+TEST(InstanceRegistryRun, AnotherUsersConnectionIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  TRuntimeFolder runtime;
+  TViewerProcess viewer(runtime, {});
+  ASSERT_FALSE(viewer.WaitUntilServing().empty());
+  // Open the way for the other user, as a mistake of the folder's owner
+  // would: only the check of the peer is left.
+  for (const std::string& path : {runtime.Path(), runtime.Registry()}) ::chmod(path.c_str(), 0711);
+  ::chmod(viewer.Socket().c_str(), 0777);
+  const pid_t other = ::fork();
+  if (other == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    // It may connect (the folder lets it), but is told nothing: the
+    // viewer ends the connection at once, perhaps before the request is
+    // even written.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, viewer.Socket().c_str(), sizeof address.sun_path - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(4);
+    ::send(fd, "hello\nclose\n", 12, MSG_NOSIGNAL);
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    ::_exit(::poll(&p, 1, 1500) == 1 && ::recv(fd, &c, 1, 0) <= 0 ? 0 : 5);
+  }
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+  EXPECT_TRUE(viewer.Running());
+  EXPECT_EQ(AskSocket(viewer.Socket(), "hello\n", 2)->size(), 2u);
 }
 
 TEST(InstanceRegistryRun, AFolderOthersCanEnterTurnsTheRegistryOff) {

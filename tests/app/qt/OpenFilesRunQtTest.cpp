@@ -3,6 +3,8 @@
 // private runtime folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -80,6 +82,18 @@ TEST(OpenFilesRun, AHungViewerIsLeftOutWithinHalfASecond) {
   EXPECT_LT(TClock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(Names(items), (std::vector<std::u16string>{u"alive.txt"}));
   ::kill(hung.Pid, SIGCONT);
+}
+
+TEST(OpenFilesRun, AFolderOpenedToOthersListsNothing) {
+  TSharedRuntime runtime;
+  TViewerProcess viewer(runtime, runtime.Dir.Write("a.txt", "a\n"));
+  ASSERT_FALSE(viewer.WaitUntilServing().empty());
+  ::chmod(runtime.Registry().c_str(), 0755);
+  MainFormFolder folder;
+  auto form = folder.Show();
+  form->miAllOpenFilesClick();
+  ASSERT_EQ(folder.UI.messages.size(), 1u);
+  EXPECT_EQ(folder.UI.messages[0].text, LoadStr(22));
 }
 
 // ---- Under a real X server with a window manager. -------------------------
