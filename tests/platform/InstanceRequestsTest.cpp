@@ -45,6 +45,10 @@ TEST(InstanceRequests, OnlyWholeRequestsParse) {
       {"move 1x 40", std::nullopt},
       {"move 10 2147483648", std::nullopt},
       {"move 0x10 4", std::nullopt},
+      {"move 0 0", TInstanceRequest{TRequestKind::Move, 0, 0}},
+      {"move 09 40", std::nullopt},
+      {"move -0 40", std::nullopt},
+      {"move - 40", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseInstanceRequest(c.line), c.want) << '"' << c.line << '"';
