@@ -77,8 +77,11 @@ TEST(MainMenus, TreeHasEveryItemCaptionShortcutAndSeparatorInOrder) {
   const std::vector<std::pair<const char*, std::pair<QMenu*, std::vector<TRow>>>> tree = {
       {"File", {f.miFile, {
           {f.Open1, "&Open", "Ctrl+O"},
+          {f.miEditWith->menuAction(), "&Edit With", ""},
           {f.Close1, "&Close", "Ctrl+F4"},
           {f.N1, "-", ""},
+          {f.SaveasHTML1, "Save as &HTML", "Alt+M"},
+          {f.N6, "-", ""},
           {f.Refresh1, "&Refresh", "F5"},
           {f.N2, "-", ""},
           {f.Exit1, "E&xit", "Alt+X"}}}},
@@ -138,9 +141,9 @@ TEST(MainMenus, TreeHasEveryItemCaptionShortcutAndSeparatorInOrder) {
   // Always On Top shows its state, Transparent Window does not.
   EXPECT_TRUE(f.miAlwaysOnTop->isCheckable());
   EXPECT_FALSE(f.WindowOpacity1->isCheckable());
-  // The Tools items wait for their features.
-  for (QAction* item : {f.ClearRecentFiels1, f.ClearFindHistory1, f.Options1})
-    EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  // Every Tools item works.
+  for (QAction* item : {f.miAllOpenFiles, f.ClearRecentFiels1, f.ClearFindHistory1, f.Options1})
+    EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
 
 // ---- Window switches. ------------------------------------------------------

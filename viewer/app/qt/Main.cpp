@@ -98,14 +98,20 @@ void TMainForm::FormShow() {
   ApplySettings(false);
   ReadViewSwitches();
   ReadRecentFiles();
+  RebuildRecentMenu();
   const std::string path = GetCommandLineFile(FCommandLine);
   if (!path.empty()) OpenFile(path, teAuto);
   ReadEditors();
+  BuildEditWithMenu();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);
   StartInstanceServer();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FExporting) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }

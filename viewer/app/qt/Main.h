@@ -17,6 +17,10 @@
 //   MainSwitches.cpp  Transparent Window and Always On Top
 //   MainHelp.cpp      the Help menu: help pages, web links, Check Update,
 //                     the about box
+//   MainExport.cpp    Save as HTML
+//   MainRecent.cpp    the recent-file items, Clear Recent Files and Clear
+//                     Find History
+//   MainEditWith.cpp  the Edit With submenu and starting an editor
 //   MainOpenFiles.cpp the other open windows: this window's registry
 //                     socket and Show All Open Files
 #include <QMainWindow>
@@ -33,6 +37,7 @@
 
 class QAction;
 class QActionGroup;
+class QFileDialog;
 class QLabel;
 class QPainter;
 class QSplitter;
@@ -288,6 +293,46 @@ class TMainForm : public QMainWindow {
   void CreateToolsMenu();
   void CreateHelpMenu();
   // ---- end of the Tools and Help block -----------------------------------
+
+  // ---- File menu: Save as HTML, recent files, Edit With -----------------
+  // (MainExport.cpp, MainRecent.cpp, MainEditWith.cpp)
+ public:
+  void SaveasHTML1Click();
+  // Writes the open document's page to fileName with the busy cursor; an
+  // export that takes long shows a progress dialog that can cancel it.
+  // False when cancelled (nothing written); throws when it cannot write.
+  bool ExportHtml(const std::string& fileName);
+  // The recent-file items and their separator, between N2 and Exit1.
+  void RebuildRecentMenu();
+  void RecentFileClick(QAction* item);
+  void ClearRecentFiels1Click();
+  void ClearFindHistory1Click();
+  // The Edit With submenu, built once from the editors read at start.
+  void BuildEditWithMenu();
+  void EditWithClick(QAction* item);
+
+  QMenu* miEditWith = nullptr;
+  QAction* SaveasHTML1 = nullptr;
+  QAction* N6 = nullptr;
+  // Made at the first Save as HTML (so that no folder is read before it is
+  // needed), then kept for the run with its last file name.
+  QFileDialog* SaveDialog1 = nullptr;
+  // How long a page is written before the progress dialog appears.
+  int ExportProgressDelayMs = 500;
+
+ private:
+  void CreateSaveDialog(const std::string& folder);
+  std::string FSaveDialogFileName;  // empty until the dialog was first shown
+  // While a page is written (its progress dialog handles events), the
+  // window does not close: that would empty the document under the writer.
+  bool FExporting = false;
+  // ---- end of the File menu block ---------------------------------------
+
+  // ---- Options dialog (MainSettings.cpp) --------------------------------
+ public:
+  // Shows the Options dialog modally; it applies what it writes itself.
+  void Options1Click();
+  // ---- end of the Options dialog ----------------------------------------
 
   // ---- Other open windows (MainOpenFiles.cpp) ----------------------------
  public:

@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/ProgramFolder.h"
 #include "platform/StringTable.h"
 #include "platform/qt/QtWide.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/highlight/LangLinks.h"
+#include "viewer/highlight/SyntaxFiles.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/qt/MenuStyle.h"
 #include "viewer/app/qt/WebLinks.h"
@@ -51,13 +51,17 @@ void TMainForm::CreateMenus() {
 
   miFile = bar->addMenu(QStringLiteral("&File"));
   Open1 = AddItem(miFile, "&Open", "Ctrl+O");
+  miEditWith = miFile->addMenu(QStringLiteral("&Edit With"));
   Close1 = AddItem(miFile, "&Close", "Ctrl+F4");
   N1 = miFile->addSeparator();
+  SaveasHTML1 = AddItem(miFile, "Save as &HTML", "Alt+M");
+  N6 = miFile->addSeparator();
   Refresh1 = AddItem(miFile, "&Refresh", "F5");
   N2 = miFile->addSeparator();
   Exit1 = AddItem(miFile, "E&xit", "Alt+X");
   connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
   connect(Close1, &QAction::triggered, this, [this] { Close1Click(); });
+  connect(SaveasHTML1, &QAction::triggered, this, [this] { SaveasHTML1Click(); });
   connect(Refresh1, &QAction::triggered, this, [this] { Refresh1Click(); });
   connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 
@@ -118,12 +122,13 @@ void TMainForm::CreateToolsMenu() {
   miAllOpenFiles = AddItem(Tools1, "Show All Open Files", "Ctrl+Q");
   connect(miAllOpenFiles, &QAction::triggered, this, [this] { miAllOpenFilesClick(); });
   N9 = Tools1->addSeparator();
-  ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");  // will call ClearRecentFiels1Click()
-  ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");  // will call ClearFindHistory1Click()
+  ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");
+  ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");
   N14 = Tools1->addSeparator();
-  Options1 = AddItem(Tools1, "&Options...");  // will call Options1Click()
-  // Disabled until their handlers are connected.
-  for (QAction* item : {ClearRecentFiels1, ClearFindHistory1, Options1}) item->setEnabled(false);
+  Options1 = AddItem(Tools1, "&Options...");
+  connect(ClearRecentFiels1, &QAction::triggered, this, [this] { ClearRecentFiels1Click(); });
+  connect(ClearFindHistory1, &QAction::triggered, this, [this] { ClearFindHistory1Click(); });
+  connect(Options1, &QAction::triggered, this, [this] { Options1Click(); });
 }
 
 void TMainForm::CreateHelpMenu() {
@@ -188,7 +193,7 @@ void TMainForm::Edit1Click() { Copy1->setEnabled(Viewer->IsSelection()); }
 // ---- Syntax Highlighting menu. --------------------------------------------
 
 void TMainForm::LoadLangLinks() {
-  TLangLinks links = orvel::LoadLangLinks(DataFilePath("langlink.ini"));
+  TLangLinks links = orvel::LoadLangLinks(LangLinkFilePath());
   FExtLangMap = std::move(links.ExtLangMap);
   for (const char16_t* entry : kPlainTextEntries) FExtLangMap.emplace_back(entry);
   for (const std::u16string& name : links.MenuNames) {
