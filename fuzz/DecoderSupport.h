@@ -1,7 +1,8 @@
 #pragma once
 // What the decoder targets compare: a list's lines, and the lines a text
 // should give by the line-break rule (CR LF, LF and CR end a line, LF CR
-// ends two, a zero unit ends the text, a final break adds no empty line).
+// ends two, a zero unit is stored as U+2400, a final break adds no empty line).
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -21,8 +22,9 @@ inline TLines ListLines(const TOVStringList& list) {
   return lines;
 }
 
-inline TLines ExpectedLines(std::u16string_view text) {
-  text = text.substr(0, text.find(u'\0'));
+inline TLines ExpectedLines(std::u16string_view units) {
+  std::u16string text(units);
+  std::replace(text.begin(), text.end(), u'\0', u'\u2400');
   TLines lines;
   size_t start = 0, i = 0;
   while (i < text.size()) {

@@ -86,7 +86,7 @@ TEST_F(TextLoad, DetectionPicksTheDecoderAsTheRulesSay) {
   }
 }
 
-TEST_F(TextLoad, LineBreaksAndTheZeroByteEndLines) {
+TEST_F(TextLoad, LineBreaksEndLinesAndZeroBytesAreShownAsMarks) {
   struct Case {
     std::string bytes;
     Lines lines;
@@ -97,13 +97,33 @@ TEST_F(TextLoad, LineBreaksAndTheZeroByteEndLines) {
       {"a\n", {u"a"}},                 // no empty last line
       {"a\n\n", {u"a", u""}},
       {"\n", {u""}},
-      {std::string("ab\ncd\0ef\ngh", 11), {u"ab", u"cd"}},
-      {std::string("\0abc", 4), {}},
+      // A zero byte ends neither its line nor the text: it shows as U+2400.
+      {std::string("ab\ncd\0ef\ngh", 11), {u"ab", u"cd\u2400ef", u"gh"}},
+      {std::string("\0abc", 4), {u"\u2400abc"}},
+      {std::string("a\0\0\r\n\0", 6), {u"a\u2400\u2400", u"\u2400"}},
   };
   for (TOVTextEncoding enc : {teAscii, teUtf8, teAuto}) {
     for (const Case& c : cases) EXPECT_EQ(LoadBytes(c.bytes, enc).lines, c.lines) << int(enc);
   }
   for (const Case& c : cases) EXPECT_EQ(LoadBytes(Utf16LE(FromUtf8(c.bytes)), teUnicode).lines, c.lines);
+}
+
+TEST_F(TextLoad, ALogWithZeroBytesInTheMiddleShowsEveryLine) {
+  // 2,000 lines with 4 KiB of zero bytes in the middle: every line is
+  // there, the zeros as marks.
+  std::string log;
+  for (int i = 1; i <= 2000; ++i) {
+    log += "2026-12-24 10:00:00 line " + std::to_string(i) + " of the service log: all is well, the queue is empty and the disks have room to spare\n";
+    if (i == 1000) log.append(4096, '\0');
+  }
+  const std::u16string zeros(4096, u'\u2400');
+  auto check = [&](const Loaded& got, const char* name) {
+    ASSERT_EQ(got.lines.size(), 2000u) << name;
+    EXPECT_EQ(got.lines[1000], zeros + u"2026-12-24 10:00:00 line 1001 of the service log: all is well, the queue is empty and the disks have room to spare") << name;
+    EXPECT_EQ(got.lines[1999], u"2026-12-24 10:00:00 line 2000 of the service log: all is well, the queue is empty and the disks have room to spare") << name;
+  };
+  for (TOVTextEncoding enc : {teAuto, teAscii, teUtf8}) check(LoadBytes(log, enc), "bytes");
+  check(LoadBytes(Utf16LE(FromUtf8(log)), teUnicode), "UTF-16");
 }
 
 TEST_F(TextLoad, MalformedUtf8BecomesReplacementsAndTheLineIsKept) {
@@ -175,8 +195,11 @@ TEST_F(TextLoad, LargeFilesAskFirstAndNoKeepsTheOldContent) {
 
   ui.answer = true;
   l.LoadFromFile(path);
-  // The zeros after "second" end the text.
-  EXPECT_EQ(LinesOf(l), (Lines{u"first line", u"second"}));
+  // The zeros after "second" are part of its line.
+  ASSERT_EQ(l.GetCount(), 2);
+  EXPECT_EQ(l.GetView(0), u"first line");
+  EXPECT_EQ(l.GetView(1).substr(0, 7), u"second\u2400");
+  EXPECT_EQ(l.GetView(1).size(), size_t(kLargeFileSize + 1 - 11));
 
   // Exactly 100 MiB is not asked about.
   ASSERT_EQ(::truncate(path.c_str(), kLargeFileSize), 0);
@@ -270,7 +293,7 @@ TEST_F(TextLoad, DecodersReplaceTheContentFromBuffers) {
   l.SetUnicodeTextStr(units, 8);
   EXPECT_EQ(LinesOf(l), (Lines{u"a", u"b"}));
   EXPECT_EQ(l.GetEncoding(), teUnicode);
-  // The size bounds the text as well as the zero.
+  // The size bounds the text.
   l.SetTextStr("abc\ndef", 5);
   EXPECT_EQ(LinesOf(l), (Lines{u"abc", u"d"}));
   EXPECT_EQ(l.GetEncoding(), teAscii);
@@ -326,9 +349,12 @@ TEST_F(TextLoad, FilesOf4GiBAreNotReadAsTheirSizeLow32Bits) {
   // The low 32 bits of the size are 10.
   if (!MakeSparse(path, "hello world line\nsecond\n", (int64_t(1) << 32) + 10)) GTEST_SKIP();
   TOVSynStringList l;
-  l.LoadFromFile(path);  // the zeros after the text end it: nothing more is read
-  EXPECT_EQ(LinesOf(l), (Lines{u"hello world line", u"second"}));
+  l.Add(u"old");
+  // A size of 10 would not ask; declining keeps the old content.
+  ui.answer = false;
+  l.LoadFromFile(path);
   EXPECT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(LinesOf(l), (Lines{u"old"}));
 }
 
 TEST_F(TextLoad, AFileThatCannotBeHeldLoadsNothingAndSaysNothing) {

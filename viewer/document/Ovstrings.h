@@ -142,9 +142,10 @@ class TOVStringList {
   // ---- Decoders. -----------------------------------------------------
   // Each replaces the whole content with the lines of the text (CR LF, LF
   // and CR end a line; a final break adds no empty line), sets Encoding
-  // and TextLoaded, all inside one update. The text ends at its first zero
-  // byte (unit) or after Size bytes, whichever comes first; Size also
-  // decides whether a byte-order mark can be present.
+  // and TextLoaded, all inside one update. The text ends after Size bytes;
+  // Size also decides whether a byte-order mark can be present. A zero byte
+  // (unit) inside the text is stored as U+2400, so that nothing after it is
+  // hidden.
   void SetTextStr(const char* Bytes, int64_t Size);
   void SetUnicodeTextStr(const char16_t* Units, int64_t Size);
   void SetUtf8TextStr(const char* Bytes, int64_t Size);

@@ -5,7 +5,8 @@
 //
 // A line ends at LF or CR; after it one CR and then one LF are skipped, so
 // CR LF, LF and CR end one line each and LF CR ends two. A zero byte (unit)
-// ends the text. A final break adds no empty line.
+// neither ends a line nor the text: it is stored as U+2400 SYMBOL FOR NULL.
+// A final break adds no empty line.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,7 +28,6 @@ enum class TCodec : uint8_t {
 
 struct TRun {
   size_t Consumed = 0;  // bytes taken (whole lines with their breaks)
-  bool Ended = false;   // a zero byte (unit) ended the text
   bool High = false;    // AsciiOnly: stopped at a line with a byte >= 0x80
 };
 
