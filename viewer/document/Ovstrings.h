@@ -32,7 +32,7 @@ namespace orvel {
 enum TOVTextEncoding : uint8_t {
   teAuto = 0,     // detect
   teAscii = 1,    // the ANSI code page (platform/CodePage.h)
-  teUnicode = 2,  // UTF-16 (little-endian; big-endian after an FE FF mark)
+  teUnicode = 2,  // UTF-16 (little-endian; big-endian after an FE FF mark or when so detected)
   teUtf8 = 3,
 };
 
@@ -121,6 +121,9 @@ class TOVStringList {
   bool GetTextLoaded() const { return FTextLoaded; }
   // The encoding of the text last decoded (teAscii after construction).
   TOVTextEncoding GetEncoding() const { return FEncoding; }
+  // Whether the UTF-16 text last decoded was read big-endian (after an FE FF
+  // mark, or detected so without a mark).
+  bool GetBigEndian() const { return FBigEndian; }
 
   // ---- Sorting and search. -------------------------------------------
   bool GetSorted() const { return FSorted; }
@@ -188,6 +191,7 @@ class TOVStringList {
 
   void SetTextLoaded(bool Value) { FTextLoaded = Value; }
   void SetEncoding(TOVTextEncoding Value) { FEncoding = Value; }
+  void SetBigEndian(bool Value) { FBigEndian = Value; }
 
  private:
   friend class TOVTextLoader;
@@ -201,6 +205,7 @@ class TOVStringList {
   bool FSorted = false;
   bool FTextLoaded = false;
   TOVTextEncoding FEncoding = teAscii;
+  bool FBigEndian = false;
   char FDelimiter = ' ';
   bool FCaseSensitive = false;
   TUnitArena FTexts{false};

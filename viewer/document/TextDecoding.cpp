@@ -295,4 +295,39 @@ size_t CheckUtf8(const uint8_t* P, size_t N, bool& Bad) {
   return i;
 }
 
+namespace {
+
+// The test of LooksLikeUtf16 for one byte order.
+bool LooksLikeUtf16In(const uint8_t* P, size_t N, bool Whole, bool BigEndian) {
+  // The byte that is zero beside an ASCII character.
+  const size_t asciiSide = BigEndian ? 0 : 1;
+  size_t zeros = 0;
+  bool lineFeed = false, high = false;  // high: the last unit was a high surrogate
+  for (size_t i = 0; i < N; i += 2) {
+    const char16_t u = BigEndian ? char16_t(P[i] << 8 | P[i + 1]) : char16_t(P[i + 1] << 8 | P[i]);
+    if (u == 0) return false;
+    const bool isLow = u >= 0xDC00 && u <= 0xDFFF;
+    if (high != isLow) return false;
+    high = u >= 0xD800 && u <= 0xDBFF;
+    lineFeed = lineFeed || u == 0x000A;
+    zeros += P[i + asciiSide] == 0;
+  }
+  // A high surrogate at a window's cut may have its partner after it.
+  return lineFeed && zeros * 100 >= N && !(high && Whole);
+}
+
+}  // namespace
+
+bool LooksLikeUtf16(const uint8_t* P, size_t N, bool Whole, bool& BigEndian) {
+  N &= ~size_t(1);
+  if (!std::memchr(P, 0, N)) return false;  // ANSI and UTF-8 texts stop here
+  for (bool big : {false, true}) {
+    if (LooksLikeUtf16In(P, N, Whole, big)) {
+      BigEndian = big;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace orvel::decode

@@ -54,5 +54,16 @@ inline bool HasUtf8Mark(const uint8_t* P, int64_t Size) {
   return Size > 3 && P[0] == 0xEF && P[1] == 0xBB && P[2] == 0xBF;
 }
 
+// UTF-16 without a byte-order mark, judged from the first bytes of a text
+// (the caller passes at most kUtf16Window of them; Whole when they are the
+// whole text), in little-endian order first: at least 1% of the bytes are
+// the zero bytes beside ASCII characters (at odd offsets in little endian,
+// even ones in big endian), a line-feed unit in that order, no zero unit
+// and no lone surrogate. The other bytes may be zeros too: characters such
+// as U+AC00 (Hangul GA) have a zero low byte. Sets BigEndian for the order
+// found.
+constexpr size_t kUtf16Window = 64 << 10;
+bool LooksLikeUtf16(const uint8_t* P, size_t N, bool Whole, bool& BigEndian);
+
 }  // namespace decode
 }  // namespace orvel

@@ -40,6 +40,7 @@ class TOVTextLoader {
     List.BeginUpdate();
     try {
       List.Clear();
+      List.SetBigEndian(false);
       Body(Encoding);
     } catch (...) {
       finish();
@@ -169,6 +170,11 @@ void TOVTextLoader::Load(TOVTextEncoding Encoding) {
     codec = TCodec::Utf8;
     skip = utf8Mark ? 3 : 0;
     result = teUtf8;
+  } else if (bool bigEndian; Encoding == teAuto &&
+             decode::LooksLikeUtf16(b, std::min(FEnd, decode::kUtf16Window),
+                                    FEof && FEnd <= decode::kUtf16Window, bigEndian)) {
+    codec = bigEndian ? TCodec::Utf16BE : TCodec::Utf16LE;
+    result = teUnicode;
   } else {
     // Detection waits for the first line that is not plain ASCII: up to
     // there every decoder gives the same lines.
@@ -176,6 +182,7 @@ void TOVTextLoader::Load(TOVTextEncoding Encoding) {
     result = teAscii;
   }
   Replace(FList, result, [&](TOVTextEncoding& encoding) {
+    FList.SetBigEndian(codec == TCodec::Utf16BE);
     FStart += skip;
     for (;;) {
       const bool final = FEof;
@@ -253,6 +260,7 @@ void TOVStringList::SetUnicodeTextStr(const char16_t* Units, int64_t Size) {
     size_t n = TextSize(Units, Size);
     bool mark = n && decode::HasUtf16Mark(p, Size);
     TCodec codec = mark && p[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
+    SetBigEndian(codec == TCodec::Utf16BE);
     std::vector<char16_t> buf;
     decode::AddLines(*this, codec, p + (mark ? 2 : 0), n - (mark ? 2 : 0), true, buf);
   });
