@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/StringTable.h"
+#include "platform/Utf.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -160,6 +161,32 @@ TEST(MainFormOpen, TextBinaryMissingAndUnreadableFiles) {
   EXPECT_TRUE(form->HexViewer->GetFileName().empty());
   EXPECT_EQ(Caption(*form), "pipe - OrvelReader 1.0 RC1");
   EXPECT_EQ(Status(*form), " Line 0 / 0");
+}
+
+TEST(MainFormOpen, AFileThatCannotBeReadIsReportedAndThePreviousFileStays) {
+  MainFormFolder folder;
+  const std::string text = folder.Dir.Write("notes", NumberedLines(20));
+  auto form = folder.Show();
+  form->OpenFile(text, orvel::teAuto);
+  // A folder, and a file whose reading fails (a process's memory at 0).
+  for (const std::string& unreadable : {folder.Dir.Path(), std::string("/proc/self/mem")}) {
+    folder.UI.messages.clear();
+    form->OpenFile(unreadable, orvel::teAuto);
+    ASSERT_EQ(folder.UI.messages.size(), 1u) << unreadable;
+    const std::u16string message = folder.UI.messages[0].text;
+    EXPECT_EQ(message.rfind(u"Cannot open \"" + orvel::FromUtf8(unreadable) + u"\": ", 0), 0u) << unreadable;
+    EXPECT_EQ(folder.UI.messages[0].icon, orvel::MsgIcon::Warning);
+    EXPECT_EQ(form->GetFileName(), text);
+    EXPECT_EQ(form->Viewer->GetLines().GetCount(), 20);
+    EXPECT_EQ(Caption(*form), "notes - OrvelReader 1.0 RC1");
+  }
+  // Refresh of a file that can no longer be read keeps what is shown.
+  std::filesystem::remove(text);
+  std::filesystem::create_directory(text);
+  folder.UI.messages.clear();
+  form->Refresh1->trigger();
+  EXPECT_EQ(folder.UI.messages.size(), 1u);
+  EXPECT_EQ(form->Viewer->GetLines().GetCount(), 20);
 }
 
 TEST(MainFormOpen, KnownExtensionsSkipTheBinaryTest) {

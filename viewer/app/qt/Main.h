@@ -172,6 +172,8 @@ class TMainForm : public QMainWindow {
   void ShowEncodingTick();
   // The re-open of Refresh and of the Encoding menu, inside one update.
   void ReopenCurrentFile(orvel::TOVTextEncoding encoding);
+  // A file that exists but cannot be read is reported; true then.
+  bool ReportUnreadable(const std::string& path);
 
   std::string FCommandLine;
   bool FShown = false;

@@ -14,6 +14,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 #include "viewer/highlight/LangLinks.h"
+#include "viewer/app/ReadCheck.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -26,13 +27,13 @@ QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizety
 
 bool FileExists(const std::string& path) {
   struct stat st;
-  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
 
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
-  if (!FileExists(path)) return;
+  if (!FileExists(path) || ReportUnreadable(path)) return;
   const std::u16string ext = ExtensionOf(path);
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
 
@@ -61,6 +62,13 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   }
   Viewer->SetTopIndex(GetSavedTopIndex(path));
   Viewer->setFocus();
+}
+
+bool TMainForm::ReportUnreadable(const std::string& path) {
+  const std::string reason = WhyUnreadable(path);
+  if (reason.empty()) return false;
+  PlatformUI().ShowMessage(CannotOpenText(path, reason), kAppTitle, MsgIcon::Warning);
+  return true;
 }
 
 void TMainForm::CloseCurrentFile() {
@@ -144,7 +152,9 @@ void TMainForm::Close1Click() { CloseCurrentFile(); }
 
 void TMainForm::ReopenCurrentFile(TOVTextEncoding encoding) {
   // The whole re-open runs inside this update: its end shows the document
-  // from the first row, after OpenFile restored the saved one.
+  // from the first row, after OpenFile restored the saved one. A file that
+  // can no longer be read keeps what is shown.
+  if (FileExists(FFileName) && ReportUnreadable(FFileName)) return;
   TLinesUpdate update(Viewer->GetLines());
   Viewer->GetLines().Clear();
   Viewer->SetSynLang({});
