@@ -163,6 +163,31 @@ TEST(MainFormOpen, TextBinaryMissingAndUnreadableFiles) {
   EXPECT_EQ(Status(*form), " Line 0 / 0");
 }
 
+TEST(MainFormOpen, StatusPanelOneShowsTheEncodingAndTheLanguage) {
+  MainFormFolder folder;
+  const std::string cpp = folder.Dir.Write("a.cpp", "int x; // \xED\x95\x9C\xEA\xB8\x80\n");
+  const std::string utf16 = folder.Dir.Write("b.txt", std::string("\0a\0 \0b\0\n", 8));
+  const std::string cp949 = folder.Dir.Write("c.txt", "\xC7\xD1\xB1\xDB\n");
+  const std::string binary = folder.Dir.Write("blob", BinaryBytes(100));
+  auto form = folder.Show();
+  auto panel = [&] { return form->StatusPanel1->text().toStdU16String(); };
+  EXPECT_EQ(panel(), u" OrvelReader for Linux");
+  form->OpenFile(cpp, orvel::teAuto);
+  EXPECT_EQ(panel(), u" UTF-8 \u00B7 C++");
+  form->SynLangClick(form->None1);
+  EXPECT_EQ(panel(), u" UTF-8");
+  form->OpenFile(utf16, orvel::teAuto);
+  EXPECT_EQ(panel(), u" UTF-16BE");
+  form->OpenFile(cp949, orvel::teAuto);
+  EXPECT_EQ(panel(), u" CP949");
+  form->OpenFile(binary, orvel::teAuto);
+  EXPECT_EQ(panel(), u" OrvelReader for Linux");
+  form->HexView1Click();  // the text of the binary file, read with detection
+  EXPECT_EQ(panel().substr(0, 3), u" CP");
+  form->CloseCurrentFile();
+  EXPECT_EQ(panel(), u" OrvelReader for Linux");
+}
+
 TEST(MainFormOpen, AFileThatCannotBeReadIsReportedAndThePreviousFileStays) {
   MainFormFolder folder;
   const std::string text = folder.Dir.Write("notes", NumberedLines(20));

@@ -174,6 +174,8 @@ class TMainForm : public QMainWindow {
   void ReopenCurrentFile(orvel::TOVTextEncoding encoding);
   // A file that exists but cannot be read is reported; true then.
   bool ReportUnreadable(const std::string& path);
+  // Status panel 1: the encoding and language of the text shown.
+  void ShowDocumentPanel();
 
   std::string FCommandLine;
   bool FShown = false;

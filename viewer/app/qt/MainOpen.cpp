@@ -10,11 +10,13 @@
 #include <QMenu>
 #include <sys/stat.h>
 
+#include "platform/CodePage.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/app/ReadCheck.h"
+#include "viewer/app/StatusText.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -90,6 +92,15 @@ void TMainForm::SetCurrentFile(const std::string& path) {
   for (QAction* item : {Close1, Close2, Refresh1}) item->setEnabled(open);
   miSyntaxHighlighting->menuAction()->setEnabled(open);
   Edit1->menuAction()->setVisible(open);
+  ShowDocumentPanel();
+}
+
+void TMainForm::ShowDocumentPanel() {
+  const TOVSynStringList& lines = Viewer->GetLines();
+  StatusPanel1->setText(FFileName.empty() || Viewer->isHidden()
+                            ? QString::fromUtf16(kCreditText)
+                            : Q(DocumentPanelText(lines.GetEncoding(), lines.GetBigEndian(), GetAnsiCodePage(),
+                                                  Viewer->GetSynLang())));
 }
 
 void TMainForm::ShowEncodingTick() {
@@ -119,6 +130,7 @@ void TMainForm::ShowHexView(bool show) {
       Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
     }
   }
+  ShowDocumentPanel();
   ViewerTopIndexChanged();
 }
 
