@@ -1,6 +1,7 @@
 // fontgen UNIFONT_HEX OUTPUT_FOLDER
 // Builds the default bitmap fonts of the viewer from GNU Unifont:
-// default.han, default.eng, default.spc, default.ksg and hanja.fnt.
+// default.han, default.eng, default.spc, default.ksg and hanja.fnt, and the
+// fallback glyphs unifont.fbk.
 // The fonts are derived from GNU Unifont and carry its licence (GPL-2+ with
 // the font embedding exception).
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileUtil.h"
+#include "tools/fontgen/FallbackFont.h"
 #include "tools/fontgen/HangulFit.h"
 #include "tools/fontgen/UnifontHex.h"
 #include "tools/fontgen/WholeFonts.h"
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
       {"hanja.fnt", HanjaFontFile(unifont)},
       {"default.ksg", GraphicFontFile(unifont)},
       {"default.han", HangulFontFile(FitHangulPieces(syllables))},
+      {"unifont.fbk", FallbackFontFile(unifont)},
   };
   for (const auto& [name, bytes] : files) {
     const std::string path = folder + "/" + name;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/CodePage.h"
+#include "viewer/bitmapfont/FallbackFont.h"
 
 namespace orvel {
 namespace {
@@ -15,10 +15,10 @@ int32_t ColumnAt(const TOVTextLayout& layout, std::u16string_view text, int32_t 
   const int32_t n = int32_t(text.size());
   if (layout.Options.UseBitmapFont) {
     const int32_t cell = offset / TOVTextLayout::kCell;
-    const AnsiTables& ansi = Ansi();
+    const uint8_t* cells = BitmapCells();
     int64_t acc = -1;
     for (int32_t p = 0; p < n; ++p) {
-      acc += text[p] == u'\t' ? layout.Options.TabWidth : ansi.byteCount[text[p]];
+      acc += text[p] == u'\t' ? layout.Options.TabWidth : cells[text[p]];
       if (acc >= cell) return p;
     }
     return cell;

@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <cstring>
 
-#include "platform/CodePage.h"
+#include "viewer/bitmapfont/FallbackFont.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
@@ -137,7 +137,7 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
   const int32_t lineHeight = FLayout.LineHeight;
   const int32_t rowHeight = lineHeight + opt.LineSpace;
   const int32_t pitch = FLayout.Pitch();
-  const AnsiTables& ansi = Ansi();
+  const uint8_t* cells = BitmapCells();
 
   TPixels pixels(FBuffer, FScale);
   QPainter canvas(&FBuffer);
@@ -212,7 +212,7 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
             advance = opt.TabWidth * TOVTextLayout::kCell;
           } else {
             pixels.Glyph(x, y, BitmapGlyphOfChar(ch), ToRgb(fg), ToRgb(bg));
-            advance = ansi.byteCount[ch] * TOVTextLayout::kCell;
+            advance = cells[ch] * TOVTextLayout::kCell;
           }
         } else {
           const std::u16string_view text = ch == u'\t' ? std::u16string_view(tabSpaces) : std::u16string_view(&ch, 1);
