@@ -351,6 +351,20 @@ TEST(MainFormClose, WritesPlacementSwitchesAndRecentFiles) {
   EXPECT_EQ(form->Viewer->GetTopIndex(), 9);
 }
 
+TEST(MainFormClose, TwoViewersOnOneSettingsFileKeepEachOthersRecentRows) {
+  MainFormFolder folder("[Recent]\r\n/old/file=4\r\n");
+  const std::string a = folder.Dir.Write("a.txt", NumberedLines(100));
+  const std::string b = folder.Dir.Write("b.txt", NumberedLines(100));
+  auto first = folder.Show("\"OrvelReader\" " + a);
+  auto second = folder.Show("\"OrvelReader\" " + b);
+  first->Viewer->SetTopIndex(11);
+  second->Viewer->SetTopIndex(22);
+  first->close();  // closed first: its row must survive the second's write
+  second->close();
+  const std::string ini = folder.Settings();
+  EXPECT_NE(ini.find("[Recent]\r\n/old/file=4\r\n" + a + "=11\r\n" + b + "=22\r\n"), std::string::npos) << ini;
+}
+
 TEST(MainFormClose, WritesTheFindDialogsHistory) {
   MainFormFolder folder("[FindHistory]\r\n1=older\r\n");
   const std::string a = folder.Dir.Write("a.txt", "text\n");
@@ -387,9 +401,10 @@ TEST(MainFormClose, ReloadedSettingsApplyAndTheRecentCopyOnDiskNeverReturns) {
   EXPECT_EQ(form->Viewer->GetTabWidth(), 2);
   EXPECT_FALSE(form->GetIniFile().SectionExists("Recent"));
   form->close();
+  // At exit the file's [Recent] is merged, not taken back whole: an entry
+  // written there by another (a second viewer) stays beside this one's.
   const std::string ini = folder.Settings();
-  EXPECT_EQ(ini.find("/old.txt"), std::string::npos);
-  EXPECT_NE(ini.find(a + "=0"), std::string::npos);
+  EXPECT_NE(ini.find("[Recent]\r\n/old.txt=3\r\n" + a + "=0\r\n"), std::string::npos) << ini;
 }
 
 TEST(MainFormClose, UnreadableSettingsOnReloadAreReportedAndKeepTheOldValues) {

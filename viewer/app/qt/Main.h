@@ -184,6 +184,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<orvel::TMemIniFile> FIniFile;
   std::vector<std::u16string> FExtLangMap;  // ".ext=Language"
   orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
+  orvel::TRecentFiles FRecentAtStart;       // FRecentFiles as read, for the merge at exit
   std::vector<std::string> FEditors;        // "display name=command"
 
   // ---- Find, go to, bookmarks and auto scroll ---------------------------
