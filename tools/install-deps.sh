@@ -8,6 +8,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config python3
   qt6-base-dev libgl-dev libicu-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
   unifont fonts-nanum xvfb xauth twm imagemagick)
+# Qt's own translations (qtbase_*.qm): standard buttons in the user's language.
+PACKAGES+=(qt6-translations-l10n)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

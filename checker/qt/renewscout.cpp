@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 #include "platform/qt/QtPlatformUI.h"
+#include "platform/qt/QtTranslations.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   TApplication app(argc, argv);
   QApplication::setApplicationName(orvel::ToQ(orvel::kCheckerAppTitle));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.5"));
+  orvel::InstallQtTranslations();
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);
   int rc = 0;

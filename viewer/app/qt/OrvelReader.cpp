@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/qt/QtPlatformUI.h"
+#include "platform/qt/QtTranslations.h"
 #include "viewer/app/FileOpening.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/qt/QtApplication.h"
@@ -25,6 +26,7 @@ void CloseAfterShowWhenAsked(TMainForm& form) {
 
 void Run(TOrvelApplication& app, int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf16(orvel::kAppTitle));
+  orvel::InstallQtTranslations();
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);
   struct TRestoreUI {
