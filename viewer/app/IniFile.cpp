@@ -236,10 +236,13 @@ std::vector<std::string> TMemIniFile::GetSections() const {
 }
 
 std::string SettingsFolder() {
+  // An installed copy keeps its settings per user, even when it could
+  // write beside itself (as root may).
   const std::string program = ProgramFolder();
   std::error_code ec;
-  if (std::filesystem::exists(FindIgnoringCase(program, std::string(kSettingsName)), ec) ||
-      ::access(program.c_str(), W_OK) == 0)
+  if (!IsInstalledCopy() &&
+      (std::filesystem::exists(FindIgnoringCase(program, std::string(kSettingsName)), ec) ||
+       ::access(program.c_str(), W_OK) == 0))
     return program;
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   std::string base;

@@ -87,7 +87,9 @@ bool ParseIniInteger(std::string_view text, int32_t& value);
 
 // Where "OrvelReader.ini" lives: in the program folder when that folder is
 // writable or already holds the file, otherwise in
-// $XDG_CONFIG_HOME/OrvelReader/ (default ~/.config/OrvelReader/).
+// $XDG_CONFIG_HOME/OrvelReader/ (default ~/.config/OrvelReader/). An
+// installed copy always uses the latter, so it never writes under its
+// prefix.
 std::string SettingsFolder();
 std::string SettingsFilePath();
 

@@ -14,6 +14,8 @@
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
+#include "platform/qt/QtWide.h"
+#include "viewer/app/FileMenu.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/app/ReadCheck.h"
 #include "viewer/app/StatusText.h"
@@ -25,8 +27,6 @@ using namespace orvel;
 
 namespace {
 
-QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
-
 bool FileExists(const std::string& path) {
   struct stat st;
   return !path.empty() && ::stat(path.c_str(), &st) == 0;
@@ -35,6 +35,8 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
+  // Absolute, so that the recent list names the file from any folder.
+  path = AbsoluteFilePath(path);
   if (!FileExists(path) || ReportUnreadable(path)) return;
   const std::u16string ext = ExtensionOf(path);
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
@@ -82,14 +84,15 @@ void TMainForm::CloseCurrentFile() {
   SetCurrentFile({});
   Viewer->show();
   HexViewer->hide();
+  RebuildRecentMenu();
 }
 
 void TMainForm::SetCurrentFile(const std::string& path) {
   FFileName = path;
-  if (path.empty()) StatusPanel0->setText(Q(NoFilePositionText()));
-  setWindowTitle(Q(CaptionText(path)));
+  if (path.empty()) StatusPanel0->setText(ToQ(NoFilePositionText()));
+  setWindowTitle(ToQ(CaptionText(path)));
   const bool open = !path.empty();
-  for (QAction* item : {Close1, Close2, Refresh1}) item->setEnabled(open);
+  for (QAction* item : {Close1, Close2, Refresh1, SaveasHTML1, miEditWith->menuAction()}) item->setEnabled(open);
   miSyntaxHighlighting->menuAction()->setEnabled(open);
   Edit1->menuAction()->setVisible(open);
   ShowDocumentPanel();
@@ -99,8 +102,8 @@ void TMainForm::ShowDocumentPanel() {
   const TOVSynStringList& lines = Viewer->GetLines();
   StatusPanel1->setText(FFileName.empty() || Viewer->isHidden()
                             ? QString::fromUtf16(kCreditText)
-                            : Q(DocumentPanelText(lines.GetEncoding(), lines.GetBigEndian(), GetAnsiCodePage(),
-                                                  Viewer->GetSynLang())));
+                            : ToQ(DocumentPanelText(lines.GetEncoding(), lines.GetBigEndian(), GetAnsiCodePage(),
+                                                    Viewer->GetSynLang())));
 }
 
 void TMainForm::ShowEncodingTick() {
@@ -147,7 +150,7 @@ void TMainForm::ViewerTopIndexChanged() {
   // rows the panel reads "0 / 0", not "1 / 0".
   if (rows == 0) top = -1;
   const auto cap = [](int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)); };
-  StatusPanel0->setText(Q(PositionText(cap(top), cap(rows))));
+  StatusPanel0->setText(ToQ(PositionText(cap(top), cap(rows))));
 }
 
 void TMainForm::Open1Click() {

@@ -23,8 +23,6 @@ TColor ReadColor(const TMemIniFile& ini, const TSettingKey& key) {
   return HexCodeToColor(FromUtf8(ReadSettingText(ini, key)));
 }
 
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 void ReadFontStyle(const std::string& words, QFont& font) {
   // Styles are only added: the words switch nothing off.
   if (words.find("bold") != std::string::npos) font.setBold(true);
@@ -47,10 +45,10 @@ void TMainForm::ApplySettings(bool reload) {
 
   const TColor back = ReadColor(ini, settings::BackColor);
   Viewer->SetBackColor(back);
-  HexViewer->SetColor(ToQColor(back));
+  HexViewer->SetColor(back);
   const TColor fore = ReadColor(ini, settings::ForeColor);
   Viewer->SetForeColor(fore);
-  HexViewer->SetFontColor(ToQColor(fore));
+  HexViewer->SetFontColor(fore);
   Viewer->SetLineNumColor(ReadColor(ini, settings::LineNumColor));
   Viewer->SetLineNumBackColor(ReadColor(ini, settings::LineNumBack));
 
