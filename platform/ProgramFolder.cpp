@@ -136,4 +136,19 @@ std::string ExtractFileExt(std::string_view path) {
 
 std::u16string ExtensionOf(const std::string& path) { return FromUtf8(ExtractFileExt(path)); }
 
+namespace {
+std::string& UserFolderSetting() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void SetUserDataFolder(const std::string& folder) {
+  std::string f = folder;
+  while (f.size() > 1 && f.back() == '/') f.pop_back();
+  UserFolderSetting() = f;
+}
+
+std::string UserDataFolder() { return UserFolderSetting(); }
+
 }  // namespace orvel

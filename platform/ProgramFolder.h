@@ -57,4 +57,10 @@ std::string ExtractFileExt(std::string_view path);
 // The same as UTF-16, as the language registry compares extensions.
 std::u16string ExtensionOf(const std::string& path);
 
+// The user's own data folder (for example ~/.local/share/OrvelReader), set
+// once at start by the desktop side; empty when none is set. Data files the
+// user adds or edits there are looked at before the program folder's.
+void SetUserDataFolder(const std::string& folder);
+std::string UserDataFolder();
+
 }  // namespace orvel

@@ -223,6 +223,11 @@ void TMemIniFile::EraseSection(std::string_view section) {
   }
 }
 
+void TMemIniFile::WriteSectionLines(std::string_view section, const std::vector<std::string>& lines) {
+  EraseSection(section);
+  if (!lines.empty()) FSections.push_back({std::string(section), lines});
+}
+
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
   TSection* s = Find(section);
   int32_t i = s ? IndexOfKey(s->Lines, key) : -1;

@@ -64,6 +64,10 @@ class TMemIniFile {
   std::vector<std::string> ReadSectionValues(std::string_view section) const;
   // Removes the first section of that name.
   void EraseSection(std::string_view section);
+  // EraseSection, then (unless lines is empty) a section of that name after
+  // the others holding the lines as they are, so that two lines with one
+  // key both stay.
+  void WriteSectionLines(std::string_view section, const std::vector<std::string>& lines);
   void DeleteKey(std::string_view section, std::string_view key);
   // Every section name in file order, duplicates included.
   std::vector<std::string> GetSections() const;

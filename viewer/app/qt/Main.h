@@ -323,4 +323,10 @@ class TMainForm : public QMainWindow {
   // window does not close: that would empty the document under the writer.
   bool FExporting = false;
   // ---- end of the File menu block ---------------------------------------
+
+  // ---- Options dialog (MainSettings.cpp) --------------------------------
+ public:
+  // Shows the Options dialog modally; it applies what it writes itself.
+  void Options1Click();
+  // ---- end of the Options dialog ----------------------------------------
 };

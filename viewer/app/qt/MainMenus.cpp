@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/ProgramFolder.h"
 #include "platform/StringTable.h"
 #include "platform/qt/QtWide.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/highlight/LangLinks.h"
+#include "viewer/highlight/SyntaxFiles.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/qt/MenuStyle.h"
 #include "viewer/app/qt/WebLinks.h"
@@ -124,11 +124,12 @@ void TMainForm::CreateToolsMenu() {
   ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");
   ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");
   N14 = Tools1->addSeparator();
-  Options1 = AddItem(Tools1, "&Options...");  // will call Options1Click()
+  Options1 = AddItem(Tools1, "&Options...");
   connect(ClearRecentFiels1, &QAction::triggered, this, [this] { ClearRecentFiels1Click(); });
   connect(ClearFindHistory1, &QAction::triggered, this, [this] { ClearFindHistory1Click(); });
-  // Disabled until their handlers are connected.
-  for (QAction* item : {miAllOpenFiles, Options1}) item->setEnabled(false);
+  connect(Options1, &QAction::triggered, this, [this] { Options1Click(); });
+  // Disabled until its handler is connected.
+  miAllOpenFiles->setEnabled(false);
 }
 
 void TMainForm::CreateHelpMenu() {
@@ -193,7 +194,7 @@ void TMainForm::Edit1Click() { Copy1->setEnabled(Viewer->IsSelection()); }
 // ---- Syntax Highlighting menu. --------------------------------------------
 
 void TMainForm::LoadLangLinks() {
-  TLangLinks links = orvel::LoadLangLinks(DataFilePath("langlink.ini"));
+  TLangLinks links = orvel::LoadLangLinks(LangLinkFilePath());
   FExtLangMap = std::move(links.ExtLangMap);
   for (const char16_t* entry : kPlainTextEntries) FExtLangMap.emplace_back(entry);
   for (const std::u16string& name : links.MenuNames) {

@@ -9,6 +9,7 @@
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/qt/Main.h"
+#include "viewer/app/qt/Options.h"
 #include "viewer/app/qt/QtCheckerLaunch.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -123,3 +124,8 @@ void TMainForm::WriteRecentFiles() {
 }
 
 void TMainForm::LaunchChecker(bool atStartup) { orvel::LaunchChecker(atStartup); }
+
+void TMainForm::Options1Click() {
+  TfOptions dialog(*this);
+  dialog.exec();
+}
