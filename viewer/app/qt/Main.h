@@ -184,6 +184,10 @@ class TMainForm : public QMainWindow {
   void ShowEncodingTick();
   // The re-open of Refresh and of the Encoding menu, inside one update.
   void ReopenCurrentFile(orvel::TOVTextEncoding encoding);
+  // A file that exists but cannot be read is reported; true then.
+  bool ReportUnreadable(const std::string& path);
+  // Status panel 1: the encoding and language of the text shown.
+  void ShowDocumentPanel();
 
   std::string FCommandLine;
   bool FShown = false;
@@ -192,6 +196,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<orvel::TMemIniFile> FIniFile;
   std::vector<std::u16string> FExtLangMap;  // ".ext=Language"
   orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
+  orvel::TRecentFiles FRecentAtStart;       // FRecentFiles as read, for the merge at exit
   std::vector<std::string> FEditors;        // "display name=command"
 
   // ---- Find, go to, bookmarks and auto scroll ---------------------------

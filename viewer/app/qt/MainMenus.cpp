@@ -209,6 +209,7 @@ void TMainForm::SynLangClick(QAction* item) {
   const QString name = item->data().toString();
   if (item == None1 || name == QStringLiteral("None")) Viewer->SetSynLang({});
   else Viewer->SetSynLang(name.toStdU16String());
+  ShowDocumentPanel();
 }
 
 void TMainForm::miSyntaxHighlightingClick() {
