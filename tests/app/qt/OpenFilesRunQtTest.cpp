@@ -122,13 +122,10 @@ class TXServer {
     ::close(fds[0]);
     if (number.empty()) return;
     Display = ":" + number;
-    // Windows go where they ask to be, not where the user clicks; the
-    // fonts are named because twm ends when its default one is missing.
-    FRc = FDir.Write("twmrc",
-                     "RandomPlacement\nUsePPosition \"on\"\n"
-                     "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
-                     "IconFont \"fixed\"\nIconManagerFont \"fixed\"\n");
-    FTwm = Spawn({twm, "-f", FRc}, "DISPLAY=" + Display);
+    // The project's twm settings: windows go where they ask to be, not
+    // where the user clicks.
+    const std::string rc = std::string(std::getenv("ORVEL_SOURCE_DIR")) + "/tools/x11/twmrc";
+    FTwm = Spawn({twm, "-f", rc}, "DISPLAY=" + Display);
   }
   ~TXServer() {
     for (pid_t pid : {FTwm, FXvfb})
@@ -160,8 +157,6 @@ class TXServer {
     posix_spawn_file_actions_destroy(&actions);
     return pid;
   }
-  TempDir FDir;
-  std::string FRc;
   pid_t FXvfb = -1, FTwm = -1;
 };
 
