@@ -80,7 +80,7 @@ make_seeds() {
       printf '/tmp/a b.txt\0second' | seed "$t" args ;;
     instance_requests)
       printf '\1\10hello\nwhere\r\nmove 10 40\nraise\nclose\n' | seed "$t" requests
-      printf '\0\10\40move -5 2147483647\nmove 1 2 3\nhello' | seed "$t" odd ;;
+      printf '\0\10\40move -5 32767\nmove 1 2 3\nhello' | seed "$t" odd ;;
     checker_args)
       printf 'OrvelReader\000202612240000\0001.0 RC1\000http://127.0.0.1/update.txt\000Korean\000showupdatemsg' \
         | seed "$t" full ;;

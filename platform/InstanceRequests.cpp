@@ -6,14 +6,16 @@
 namespace orvel {
 namespace {
 
-// A whole decimal int32 with an optional minus sign, written as
-// FormatInstanceRequest writes it (no leading zero, no "-0"); nothing else.
+// A whole decimal number of the coordinate range with an optional minus
+// sign, written as FormatInstanceRequest writes it (no leading zero, no
+// "-0"); nothing else.
 std::optional<int32_t> ParseCoordinate(std::string_view s) {
   const std::string_view digits = s.starts_with('-') ? s.substr(1) : s;
   if (digits.empty() || (digits.front() == '0' && s != "0")) return std::nullopt;
   int32_t value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  if (value < kMinCoordinate || value > kMaxCoordinate) return std::nullopt;
   return value;
 }
 

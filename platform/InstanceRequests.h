@@ -6,6 +6,7 @@
 //   where      -> one line "X Y": the window's top-left corner
 //   raise      -> "ok": the window comes to the front
 //   move X Y   -> "ok": the window's top-left corner goes to (X, Y)
+//                 (each within kMinCoordinate .. kMaxCoordinate)
 //   close      -> "ok": the window closes as if its user closed it
 // Anything else, or a line longer than kMaxRequestBytes, ends the
 // connection. Answer lines are escaped (EscapeLine), so a caption or a path
@@ -23,6 +24,11 @@ inline constexpr size_t kMaxRequestBytes = 4096;
 // The longest answer line a client reads (a caption holds one file name,
 // a path at most PATH_MAX bytes, and escaping may double them).
 inline constexpr size_t kMaxAnswerBytes = 16384;
+
+// The coordinates a move may name: those of the X protocol. Anything
+// beyond would overflow the window's geometry on the way (and then land in
+// the settings file).
+inline constexpr int32_t kMinCoordinate = -32768, kMaxCoordinate = 32767;
 
 enum class TRequestKind { Hello, Where, Raise, Move, Close };
 

@@ -96,8 +96,6 @@ void TInstanceServer::Stop() {
   FServer = nullptr;
 }
 
-bool TInstanceServer::IsServing() const { return FServer && FServer->isListening(); }
-
 void TInstanceServer::AcceptConnections() {
   while (QLocalSocket* socket = FServer->nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

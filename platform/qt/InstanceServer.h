@@ -39,7 +39,6 @@ class TInstanceServer : public QObject {
   bool Start();
   // Stops answering and removes the socket.
   void Stop();
-  bool IsServing() const;
 
  private:
   void AcceptConnections();

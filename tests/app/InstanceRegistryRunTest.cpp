@@ -57,6 +57,7 @@ TEST(InstanceRegistryRun, ClientsThatMisbehaveLoseOnlyTheirConnection) {
       {"random bytes", noise},
       {"an unknown request before a good one", "bogus\nhello\n"},
       {"a request one byte too long", "hello" + std::string(4092, ' ') + "\nhello\n"},
+      {"a move beyond the coordinates", "move 2147483647 2147483647\nhello\n"},
   };
   for (const auto& client : clients) {
     const auto answer = AskSocket(viewer.Socket(), client.bytes, 2, 1500);
