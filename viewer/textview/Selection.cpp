@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/CodePage.h"
+#include "viewer/bitmapfont/FallbackFont.h"
 #include "viewer/textview/HangulJamo.h"
 
 namespace orvel {
@@ -16,12 +16,12 @@ int32_t ColumnAt(const TOVTextLayout& layout, std::u16string_view text, int32_t 
   const int32_t n = int32_t(text.size());
   if (layout.Options.UseBitmapFont) {
     const int32_t cell = offset / TOVTextLayout::kCell;
-    const AnsiTables& ansi = Ansi();
+    const uint8_t* cells = BitmapCells();
     int64_t acc = -1;
     for (int32_t p = 0; p < n; ++p) {
       const char16_t c = hangul::ShownChar(text, size_t(p));
       if (c == 0) continue;  // inside the syllable before it
-      acc += c == u'\t' ? layout.Options.TabWidth : ansi.byteCount[c];
+      acc += c == u'\t' ? layout.Options.TabWidth : cells[c];
       if (acc >= cell) return p;
     }
     return cell;
@@ -115,7 +115,7 @@ std::pair<TPoint, TPoint> SelectRange(const TOVTextLayout& layout, TPoint curren
   return {anchor, current};
 }
 
-std::u16string GetSelText(const ILineSource& lines, const TSelection& sel) {
+std::u16string GetSelText(const ILineSource& lines, const TSelection& sel, std::u16string_view LineBreak) {
   if (!sel.IsSelection()) return {};
   const TPoint first = sel.First(), last = sel.Last();
   if (!IsValidLocation(lines, first.Y, first.X) || !IsValidLocation(lines, last.Y, last.X)) return {};
@@ -132,10 +132,10 @@ std::u16string GetSelText(const ILineSource& lines, const TSelection& sel) {
   const std::u16string_view head = lines.Line(first.Y);
   text = part(head, first.X, int32_t(head.size()) - 1);
   for (int32_t i = first.Y + 1; i < last.Y; ++i) {
-    text += u"\r\n";
+    text += LineBreak;
     text += lines.Line(i);
   }
-  text += u"\r\n";
+  text += LineBreak;
   text += part(lines.Line(last.Y), 0, last.X);
   return text;
 }

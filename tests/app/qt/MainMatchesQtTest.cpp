@@ -133,8 +133,12 @@ TEST(MainEncodings, ThePickedEncodingSurvivesARestartAndOlderFilesStillLoad) {
     form->OpenFile(other, teAuto);
     form->close();
   }
+  // [Recent] keeps the form older readers know; the encoding has its own.
   const std::string ini = folder.Settings();
-  EXPECT_NE(ini.find("[Recent]\r\n" + korean + "=0\r\n" + other + "=0\r\n"), std::string::npos) << ini;
+  const size_t recent = ini.find("[Recent]\r\n");
+  ASSERT_NE(recent, std::string::npos) << ini;
+  const std::string section = ini.substr(recent, ini.find("\r\n\r\n", recent) - recent);
+  EXPECT_EQ(section, "[Recent]\r\n" + other + "=0\r\n" + korean + "=0") << ini;
   EXPECT_NE(ini.find("[RecentEncoding]\r\n" + korean + "=1\r\n"), std::string::npos) << ini;
   {
     auto form = folder.Show("\"OrvelReader\" " + korean);

@@ -10,12 +10,15 @@
 #include <QMenu>
 #include <sys/stat.h>
 
+#include "platform/CodePage.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 #include "platform/qt/QtWide.h"
 #include "viewer/app/FileMenu.h"
 #include "viewer/highlight/LangLinks.h"
+#include "viewer/app/ReadCheck.h"
+#include "viewer/app/StatusText.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -26,7 +29,7 @@ namespace {
 
 bool FileExists(const std::string& path) {
   struct stat st;
-  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -34,7 +37,7 @@ bool FileExists(const std::string& path) {
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding, bool remembered) {
   // Absolute, so that the recent list names the file from any folder.
   path = AbsoluteFilePath(path);
-  if (!FileExists(path)) return;
+  if (!FileExists(path) || ReportUnreadable(path)) return;
   if (encoding == teAuto && remembered) encoding = GetRememberedEncoding(path);
   const std::u16string ext = ExtensionOf(path);
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
@@ -66,6 +69,13 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding, bool rememb
   Viewer->setFocus();
 }
 
+bool TMainForm::ReportUnreadable(const std::string& path) {
+  const std::string reason = WhyUnreadable(path);
+  if (reason.empty()) return false;
+  PlatformUI().ShowMessage(CannotOpenText(path, reason), kAppTitle, MsgIcon::Warning);
+  return true;
+}
+
 void TMainForm::CloseCurrentFile() {
   ClearMatches();  // before the lines go
   if (FFileName.empty()) return;
@@ -87,6 +97,15 @@ void TMainForm::SetCurrentFile(const std::string& path) {
   for (QAction* item : {Close1, Close2, Refresh1, SaveasHTML1, miEditWith->menuAction()}) item->setEnabled(open);
   miSyntaxHighlighting->menuAction()->setEnabled(open);
   Edit1->menuAction()->setVisible(open);
+  ShowDocumentPanel();
+}
+
+void TMainForm::ShowDocumentPanel() {
+  const TOVSynStringList& lines = Viewer->GetLines();
+  StatusPanel1->setText(FFileName.empty() || Viewer->isHidden()
+                            ? QString::fromUtf16(kCreditText)
+                            : ToQ(DocumentPanelText(lines.GetEncoding(), lines.GetBigEndian(), GetAnsiCodePage(),
+                                                    Viewer->GetSynLang())));
 }
 
 void TMainForm::ShowEncodingTick() {
@@ -116,6 +135,7 @@ void TMainForm::ShowHexView(bool show) {
       Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
     }
   }
+  ShowDocumentPanel();
   ViewerTopIndexChanged();
 }
 
@@ -149,7 +169,9 @@ void TMainForm::Close1Click() { CloseCurrentFile(); }
 
 void TMainForm::ReopenCurrentFile(TOVTextEncoding encoding) {
   // The whole re-open runs inside this update: its end shows the document
-  // from the first row, after OpenFile restored the saved one.
+  // from the first row, after OpenFile restored the saved one. A file that
+  // can no longer be read keeps what is shown.
+  if (FileExists(FFileName) && ReportUnreadable(FFileName)) return;
   ClearMatches();
   TLinesUpdate update(Viewer->GetLines());
   Viewer->GetLines().Clear();
