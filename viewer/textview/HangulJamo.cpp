@@ -8,6 +8,10 @@
 
 namespace orvel::hangul {
 
+char16_t MeasuredJamo(std::u16string_view s, size_t p) {
+  return JoinsPrevious(s, p) ? char16_t(0) : SpelledAt(s, p).Char;
+}
+
 bool HoldsConjoiningJamo(std::u16string_view s) {
   const char16_t* p = s.data();
   size_t i = 0;

@@ -77,6 +77,19 @@ constexpr char16_t ShownChar(std::u16string_view s, size_t p) {
   return c;
 }
 
+// The character whose width unit p takes where widths are added up (layout,
+// hit testing): as ShownChar, but a syllable followed by a final jamo keeps
+// its own width, which is its completed syllable's (every syllable is as
+// wide as any other in the bitmap fonts, and in the fonts Korean text is
+// set in). One comparison for any unit outside the jamo block.
+char16_t MeasuredJamo(std::u16string_view s, size_t p);  // out of the loops' way
+inline char16_t MeasuredChar(std::u16string_view s, size_t p) {
+  const char16_t c = s[p];
+  if (!IsConjoiningJamo(c)) [[likely]]
+    return c;
+  return MeasuredJamo(s, p);
+}
+
 // Whether some line holds a conjoining jamo.
 bool HoldsConjoiningJamo(std::u16string_view s);
 bool HoldsConjoiningJamo(const TOVStringList& lines);

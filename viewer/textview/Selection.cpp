@@ -19,7 +19,7 @@ int32_t ColumnAt(const TOVTextLayout& layout, std::u16string_view text, int32_t 
     const uint8_t* cells = BitmapCells();
     int64_t acc = -1;
     for (int32_t p = 0; p < n; ++p) {
-      const char16_t c = hangul::ShownChar(text, size_t(p));
+      const char16_t c = hangul::MeasuredChar(text, size_t(p));
       if (c == 0) continue;  // inside the syllable before it
       acc += c == u'\t' ? layout.Options.TabWidth : cells[c];
       if (acc >= cell) return p;
@@ -28,7 +28,7 @@ int32_t ColumnAt(const TOVTextLayout& layout, std::u16string_view text, int32_t 
   }
   int64_t acc = 0;
   for (int32_t p = 0; p < n; ++p) {
-    const char16_t c = hangul::ShownChar(text, size_t(p));
+    const char16_t c = hangul::MeasuredChar(text, size_t(p));
     if (c == 0) continue;
     acc += layout.CharWidth(c);
     if (offset < acc) return p;

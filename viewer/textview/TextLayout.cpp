@@ -41,8 +41,16 @@ int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cel
   int64_t bytes = int64_t(n);
   if (any & 0xFF80FF80FF80FF80ull) {
     bytes = 0;
-    for (size_t j = 0; j < n; ++j)
-      if (const char16_t c = hangul::ShownChar(s, j)) bytes += cells[c];
+    bool jamo = false;  // noted without a branch; such lines are rare
+    for (char16_t c : s) {
+      bytes += cells[c];
+      jamo |= hangul::IsConjoiningJamo(c);
+    }
+    if (jamo) {
+      bytes = 0;
+      for (size_t j = 0; j < n; ++j)
+        if (const char16_t c = hangul::MeasuredChar(s, j)) bytes += cells[c];
+    }
   }
   // A tab is one cell; it takes tabPx instead.
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
@@ -172,8 +180,9 @@ void TOVTextLayout::WrapRows(int32_t gutter) {
       continue;
     }
     int64_t x = 0;
+    const bool jamo = hangul::HoldsConjoiningJamo(line);
     for (int32_t p = 0; p < len; ++p) {
-      const char16_t c = hangul::ShownChar(line, size_t(p));
+      const char16_t c = jamo ? hangul::MeasuredChar(line, size_t(p)) : line[p];
       if (c == 0) continue;  // drawn inside the syllable before it
       const int32_t w = c == u'\t' ? tabPx : bitmap ? cells[c] * kCell : FMeasurer.CharWidth(c);
       x += w;

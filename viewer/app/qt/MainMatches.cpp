@@ -131,6 +131,7 @@ void TMainForm::MatchCountDone(uint64_t generation) {
 void TMainForm::ShowMatchNumber() {
   if (!StatusMatches) {
     StatusMatches = new QLabel(this);
+    StatusMatches->setContentsMargins(4, 0, 8, 0);
     statusBar()->insertWidget(1, StatusMatches);
   }
   if (!GetMatchesShown() || !FMatches->Count) {
