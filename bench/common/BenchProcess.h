@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -105,6 +106,30 @@ double BestOf(int repeats, Time time) {
     best = std::min(best, s);
   }
   return best;
+}
+
+// The minimum and median of a set of timings (-1 for both when a run
+// failed, that is when any timing is negative).
+struct Stats {
+  double min = -1, median = -1;
+};
+inline Stats StatsOf(std::vector<double> t) {
+  if (t.empty() || *std::min_element(t.begin(), t.end()) < 0) return {};
+  std::sort(t.begin(), t.end());
+  const size_t n = t.size();
+  return {t[0], n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2};
+}
+
+// Runs each of the timings once per round, in turn, for repeats rounds, so
+// that every contender meets the same load of a shared machine; returns the
+// statistics of each, in the order given.
+inline std::vector<Stats> Interleaved(int repeats, const std::vector<std::function<double()>>& timings) {
+  std::vector<std::vector<double>> all(timings.size());
+  for (int r = 0; r < repeats; ++r)
+    for (size_t i = 0; i < timings.size(); ++i) all[i].push_back(timings[i]());
+  std::vector<Stats> out;
+  for (auto& t : all) out.push_back(StatsOf(std::move(t)));
+  return out;
 }
 
 }  // namespace bench
