@@ -13,8 +13,9 @@
 //
 // The list's own code calls its overridable operations through the vtable
 // (Add calls AddObject, Grow calls SetCapacity, Clear calls SetCapacity and
-// Changed, the decoders call Add), so that an override is honoured
-// everywhere.
+// Changed), so that an override is honoured everywhere. The decoders write
+// each line straight into its place (LineRoom, AddDecoded), which does what
+// Add does for this list and the styled list.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -156,6 +157,17 @@ class TOVStringList {
   // Grows the capacity by the growth rule (4, 16, or a quarter).
   void Grow();
 
+  // ---- A line decoded in place (for the decoders). -------------------
+  // Room for a new last line of up to MaxUnits units; the decoder writes
+  // the line's units there and keeps them with AddDecoded. Nothing else
+  // may change the list in between. Throws EOutOfMemory.
+  char16_t* LineRoom(size_t MaxUnits);
+  // Appends the first Units units written into the room as a new line with
+  // a null object. The three list classes here store the units where they
+  // were written (a styled list gives them zeroed IDs); a class derived
+  // from them gets them through Add, so that its overrides are honoured.
+  void AddDecoded(size_t Units);
+
  protected:
   struct TLineSlot {
     const char16_t* Text;  // zero-terminated; in FTexts
@@ -185,6 +197,8 @@ class TOVStringList {
   TLineSlot& Slot(int32_t Index) { return FItems[Index]; }
   const TLineSlot& Slot(int32_t Index) const { return FItems[Index]; }
 
+  // Whether every line carries style IDs (the styled list).
+  virtual bool GetStyled() const { return false; }
   void SetTextLoaded(bool Value) { FTextLoaded = Value; }
   void SetEncoding(TOVTextEncoding Value) { FEncoding = Value; }
 
@@ -204,6 +218,11 @@ class TOVStringList {
   bool FCaseSensitive = false;
   TUnitArena FTexts{false};
   TUnitArena FStyles{true};
+  bool DecodesInPlace() const;
+  char16_t* FRoom = nullptr;  // LineRoom's, until AddDecoded
+  size_t FRoomUnits = 0;
+  std::u16string FRoomCopy;  // the room of a derived class, which gets Add
+  mutable int8_t FInPlace = -1;  // DecodesInPlace, once known
 };
 
 // A TOVStringList in which every character also carries a 16-bit style ID
@@ -261,6 +280,7 @@ class TOVSynStringList : public TOVStringList {
   void Set(int32_t Index, std::u16string_view S) override;
 
  private:
+  bool GetStyled() const override { return true; }
   // Some ID may be non-zero: set by every way of writing IDs, cleared by
   // ClearStyles. New lines always arrive with zeroed arrays.
   bool FStylesWritten = false;

@@ -71,7 +71,6 @@ class TOVTextLoader {
   size_t FStart = 0, FEnd = 0;
   int64_t FRead = 0;  // bytes of the file read so far
   bool FEof = false;  // every byte up to the file's end is in FStore
-  std::vector<char16_t> FScratch;
 };
 
 // Reads until at least AtLeast bytes are held or the file ends. False on a
@@ -186,7 +185,7 @@ void TOVTextLoader::Load(TOVTextEncoding Encoding) {
     FStart += skip;
     for (;;) {
       const bool final = FEof;
-      decode::TRun run = decode::AddLines(FList, codec, Bytes() + FStart, Held(), final, FScratch);
+      decode::TRun run = decode::AddLines(FList, codec, Bytes() + FStart, Held(), final);
       FStart += run.Consumed;
       if (run.Ended) break;
       if (run.High) {
@@ -239,9 +238,7 @@ void TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding En
 
 void TOVStringList::SetTextStr(const char* Bytes, int64_t Size) {
   TOVTextLoader::Replace(*this, teAscii, [&](TOVTextEncoding&) {
-    std::vector<char16_t> buf;
-    decode::AddLines(*this, TCodec::Ansi, reinterpret_cast<const uint8_t*>(Bytes), TextSize(Bytes, Size),
-                     true, buf);
+    decode::AddLines(*this, TCodec::Ansi, reinterpret_cast<const uint8_t*>(Bytes), TextSize(Bytes, Size), true);
   });
 }
 
@@ -250,8 +247,7 @@ void TOVStringList::SetUtf8TextStr(const char* Bytes, int64_t Size) {
     auto* p = reinterpret_cast<const uint8_t*>(Bytes);
     size_t n = TextSize(Bytes, Size);
     size_t skip = n && decode::HasUtf8Mark(p, Size) ? 3 : 0;
-    std::vector<char16_t> buf;
-    decode::AddLines(*this, TCodec::Utf8, p + skip, n - skip, true, buf);
+    decode::AddLines(*this, TCodec::Utf8, p + skip, n - skip, true);
   });
 }
 
@@ -261,8 +257,7 @@ void TOVStringList::SetUnicodeTextStr(const char16_t* Units, int64_t Size) {
     size_t n = TextSize(Units, Size);
     bool mark = n && decode::HasUtf16Mark(p, Size);
     TCodec codec = mark && p[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
-    std::vector<char16_t> buf;
-    decode::AddLines(*this, codec, p + (mark ? 2 : 0), n - (mark ? 2 : 0), true, buf);
+    decode::AddLines(*this, codec, p + (mark ? 2 : 0), n - (mark ? 2 : 0), true);
   });
 }
 

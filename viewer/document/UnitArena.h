@@ -35,6 +35,15 @@ class TUnitArena {
   }
   // Gives back a run that Alloc(Units) returned.
   void Release(const uint16_t* Run, size_t Units);
+  // Keeps only the first NewUnits (0 < NewUnits <= Units) of the run that
+  // the last Alloc(Units) returned, so that a run taken for the most a line
+  // can need costs what it holds. Afterwards the run is a run of NewUnits.
+  void Trim(const uint16_t* Run, size_t Units, size_t NewUnits) {
+    TBlock* b = FCurrent;
+    if (!b || Run + Units != b->Base + b->Used) return;
+    b->Used -= Units - NewUnits;
+    if (!FZeroed) b->HighWater = b->Used;  // nothing to clear before reuse
+  }
   // Frees every block.
   void Clear();
 
@@ -52,7 +61,7 @@ class TUnitArena {
   };
 
   uint16_t* AllocSlow(size_t Units);
-  TBlock* NewBlock(size_t Units);
+  TBlock* NewBlock(size_t Units, bool Filled);
   void FreeBlock(TBlock& B);
   size_t FindBlock(const uint16_t* Run) const;
 
