@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <typeinfo>
+#include <utility>
 #include <limits>
 
 #include "platform/Compare.h"
@@ -67,6 +68,18 @@ TOVStringList::TLineSlot TOVStringList::MakeLine(std::u16string_view S, void* AO
     }
   }
   return {text, styles, AObject, len};
+}
+
+TOVStringList::TContent::~TContent() { std::free(Items); }
+
+void TOVStringList::SwapContent(TContent& C) {
+  std::swap(FItems, C.Items);
+  std::swap(FCount, C.Count);
+  std::swap(FCapacity, C.Capacity);
+  FTexts.Swap(C.Texts);
+  FStyles.Swap(C.Styles);
+  std::swap(FTextLoaded, C.TextLoaded);
+  std::swap(FEncoding, C.Encoding);
 }
 
 bool TOVStringList::DecodesInPlace() const {

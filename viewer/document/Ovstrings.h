@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/Progress.h"
 #include "viewer/document/UnitArena.h"
 
 namespace orvel {
@@ -74,8 +75,12 @@ class TOVStringList {
   // Reads and decodes a whole file with the given or the detected encoding
   // (TextFile.cpp), asking first about files above kLargeFileSize. A file
   // that cannot be opened, a declined question or a file too large for
-  // memory leave the list as it was, without a word.
-  virtual void LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding = teAuto);
+  // memory leave the list as it was, without a word. With Progress, the
+  // bytes decoded are reported as the load goes; when it answers stop, the
+  // load ends and the list is as it was before (lines, Encoding,
+  // TextLoaded), and false is returned. True otherwise.
+  virtual bool LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding = teAuto,
+                            IProgress* Progress = nullptr);
   // Writes every line as UTF-16LE followed by one LF unit; silent on failure.
   virtual void SaveToFile(const std::string& FileName);
   // Replaces a line's text, keeping its object. (Virtual so that the styled
@@ -219,6 +224,18 @@ class TOVStringList {
   TUnitArena FTexts{false};
   TUnitArena FStyles{true};
   bool DecodesInPlace() const;
+  // The lines of a list, set aside while a load that may be cancelled
+  // fills the list (SwapContent).
+  struct TContent {
+    TLineSlot* Items = nullptr;
+    int32_t Count = 0, Capacity = 0;
+    TUnitArena Texts{false}, Styles{true};
+    bool TextLoaded = false;
+    TOVTextEncoding Encoding = teAscii;
+    ~TContent();
+  };
+  void SwapContent(TContent& C);
+
   char16_t* FRoom = nullptr;  // LineRoom's, until AddDecoded
   size_t FRoomUnits = 0;
   std::u16string FRoomCopy;  // the room of a derived class, which gets Add

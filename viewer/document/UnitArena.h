@@ -10,6 +10,7 @@
 // straight from mmap, so runs that are never written cost no memory.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace orvel {
@@ -46,6 +47,12 @@ class TUnitArena {
   }
   // Frees every block.
   void Clear();
+  // Exchanges every block with Other (both must be zeroed or both not).
+  void Swap(TUnitArena& Other) {
+    std::swap(FBlocks, Other.FBlocks);  // FCurrent keeps pointing into the same vector buffer
+    std::swap(FCurrent, Other.FCurrent);
+    std::swap(FNextSize, Other.FNextSize);
+  }
 
   // Bytes held in blocks (for tests and measurements).
   size_t GetReservedBytes() const;
