@@ -13,6 +13,7 @@
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
+#include "platform/qt/QtProgress.h"
 #include "platform/qt/QtWide.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/app/qt/Main.h"
@@ -36,7 +37,9 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
 
   BusyCursor busy;
-  // Whatever happens after the close, the window shows which file it is on.
+  // Whatever happens after the close, the window shows which file it is on
+  // (none after a cancelled load).
+  std::string shown = path;
   struct TFinally {
     TMainForm& Form;
     const std::string& Path;
@@ -44,7 +47,7 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
       Form.SetCurrentFile(Path);
       Form.ShowEncodingTick();
     }
-  } finally{*this, path};
+  } finally{*this, shown};
 
   CloseCurrentFile();
   if (binary) {
@@ -55,7 +58,13 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   ShowHexView(false);
   {
     TLinesUpdate update(Viewer->GetLines());
-    Viewer->GetLines().LoadFromFile(path, encoding);
+    // A long load shows its progress and can be cancelled; cancelled, the
+    // document is as the close left it: empty.
+    TQtProgress progress(this, tr("Loading %1").arg(QFile::decodeName(BaseName(path).c_str())));
+    if (!Viewer->GetLines().LoadFromFile(path, encoding, &progress)) {
+      shown.clear();
+      return;
+    }
     Viewer->SetSynLang(LangOfExtension(FExtLangMap, ext));
   }
   Viewer->SetTopIndex(GetSavedTopIndex(path));
