@@ -15,6 +15,7 @@
 #include "platform/Utf.h"
 #include "platform/qt/QtProgress.h"
 #include "platform/qt/QtWide.h"
+#include "viewer/app/FileMenu.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -32,6 +33,8 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
+  // Absolute, so that the recent list names the file from any folder.
+  path = AbsoluteFilePath(path);
   if (!FileExists(path)) return;
   const std::u16string ext = ExtensionOf(path);
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
@@ -80,6 +83,7 @@ void TMainForm::CloseCurrentFile() {
   SetCurrentFile({});
   Viewer->show();
   HexViewer->hide();
+  RebuildRecentMenu();
 }
 
 void TMainForm::SetCurrentFile(const std::string& path) {
@@ -87,7 +91,7 @@ void TMainForm::SetCurrentFile(const std::string& path) {
   if (path.empty()) StatusPanel0->setText(ToQ(NoFilePositionText()));
   setWindowTitle(ToQ(CaptionText(path)));
   const bool open = !path.empty();
-  for (QAction* item : {Close1, Close2, Refresh1}) item->setEnabled(open);
+  for (QAction* item : {Close1, Close2, Refresh1, SaveasHTML1, miEditWith->menuAction()}) item->setEnabled(open);
   miSyntaxHighlighting->menuAction()->setEnabled(open);
   Edit1->menuAction()->setVisible(open);
 }

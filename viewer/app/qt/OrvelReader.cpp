@@ -1,8 +1,11 @@
 // Program entry of the viewer.
+#include <QIcon>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/ProgramFolder.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtPlatformUI.h"
 #include "viewer/app/FileOpening.h"
@@ -25,6 +28,14 @@ void CloseAfterShowWhenAsked(TMainForm& form) {
 
 void Run(orvel::TOrvelApplication& app, int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf16(orvel::kAppTitle));
+  // The installed desktop entry and icon carry the program's id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ORVEL_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ORVEL_APP_ID)));
+  // Not AppDataLocation: the application name carries the version, and the
+  // user's edited colours and added languages outlive a version.
+  orvel::SetUserDataFolder(
+      (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/OrvelReader"))
+          .toStdString());
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);
   struct TRestoreUI {

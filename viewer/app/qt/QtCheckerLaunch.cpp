@@ -3,7 +3,6 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "platform/ProgramFolder.h"
 #include "platform/qt/QtWide.h"
 #include "viewer/app/CheckerLaunch.h"
 
@@ -11,7 +10,7 @@ namespace orvel {
 
 void LaunchChecker(bool atStartup) {
   if (atStartup && !CheckerHasUpdateHost()) return;
-  const TCheckerCommand command = BuildCheckerCommand(ProgramFolder(), atStartup);
+  const TCheckerCommand command = BuildCheckerCommand(CheckerFolder(), atStartup);
   QStringList arguments;
   for (const std::u16string& a : command.Arguments)
     arguments << ToQ(a);

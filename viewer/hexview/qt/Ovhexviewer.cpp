@@ -13,13 +13,10 @@
 
 #include "platform/qt/BackBuffer.h"
 #include "platform/qt/DroppedFiles.h"
+#include "platform/qt/QtColor.h"
 #include "platform/qt/QtWide.h"
 
-using orvel::HexBarMaximum;
-using orvel::HexBarPosition;
-using orvel::HexRowOfBarPosition;
-using orvel::kHexRowBytes;
-
+namespace orvel {
 namespace {
 
 // Wheel angle of one notch of an ordinary mouse wheel.
@@ -40,13 +37,13 @@ TOVHexViewer::TOVHexViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetBorderStyle(FBorderStyle);
-  FColor = palette().color(QPalette::Base);
-  FFontColor = palette().color(QPalette::Text);
+  FColor = FromQColor(palette().color(QPalette::Base));
+  FFontColor = FromQColor(palette().color(QPalette::Text));
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TOVHexViewer::VerticalBarAction);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TOVHexViewer::VerticalBarChanged);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TOVHexViewer::HorizontalBarChanged);
   UpdateMetrics();
-  UpdateScrollBar(3);
+  UpdateScrollBar(TScrollBars::sbBoth);
 }
 
 TOVHexViewer::~TOVHexViewer() = default;
@@ -58,7 +55,7 @@ void TOVHexViewer::SetFileName(const std::string& name) {
   UpdateMetrics();
   FHScrollPos = 0;
   FHOffset = 0;
-  UpdateScrollBar(3);
+  UpdateScrollBar(TScrollBars::sbBoth);
   if (!FPager.HasPageBuffer()) SetPageBufferSize(FPager.GetPageRows());
   // Drawn also when nothing could be read, so no earlier file's rows stay.
   FPager.ReloadPage();
@@ -69,22 +66,22 @@ void TOVHexViewer::SetFileName(const std::string& name) {
 void TOVHexViewer::CloseFile() {
   FPager.Close();
   UpdateMetrics();
-  UpdateScrollBar(3);
-  FBitmap.fill(FColor);
+  UpdateScrollBar(TScrollBars::sbBoth);
+  FBitmap.fill(ToQColor(FColor));
   viewport()->update();
   FireTopIndexChanged();
 }
 
 void TOVHexViewer::SetTopIndex(int64_t row) {
   if (row == FPager.GetTopIndex() || FPager.GetTopIndex() < 0) return;
-  const orvel::THexPager::TScroll s = FPager.ScrollTo(row);
+  const THexPager::TScroll s = FPager.ScrollTo(row);
   FSettingBars = true;
   verticalScrollBar()->setValue(HexBarPosition(s.New, FPager.GetMaxTopIndex()));
   FSettingBars = false;
 
-  if (s.Kind == orvel::THexPager::TScrollKind::Whole) {
+  if (s.Kind == THexPager::TScrollKind::Whole) {
     if (s.Read) DrawScreen();
-  } else if (s.Kind == orvel::THexPager::TScrollKind::Partial) {
+  } else if (s.Kind == THexPager::TScrollKind::Partial) {
     // Move what stays on the back buffer and draw only the new rows (and,
     // going down, the row above them, which the old bottom cut off).
     const int32_t c = int32_t(s.Rows());
@@ -134,15 +131,15 @@ void TOVHexViewer::FireTopIndexChanged() {
 
 void TOVHexViewer::SetBorderStyle(TBorderStyle style) {
   FBorderStyle = style;
-  setFrameStyle(style == TBorderStyle::Single ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+  ApplyBorderStyle(*this, style);
 }
 
-void TOVHexViewer::SetColor(const QColor& background) {
+void TOVHexViewer::SetColor(TColor background) {
   FColor = background;
   DrawScreen();
 }
 
-void TOVHexViewer::SetFontColor(const QColor& text) {
+void TOVHexViewer::SetFontColor(TColor text) {
   FFontColor = text;
   DrawScreen();
 }
@@ -166,7 +163,7 @@ int32_t TOVHexViewer::CharColumnX() const { return HexColumnX() + kCharColumnCel
 
 void TOVHexViewer::DrawScreen() {
   if (FBitmap.isNull()) return;
-  FBitmap.fill(FColor);
+  FBitmap.fill(ToQColor(FColor));
   QPainter p(&FBitmap);
   DrawLines(p, 0, FPager.GetPageRows());
   p.end();
@@ -178,8 +175,8 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
   if (top < 0 || !FPager.HasPageBuffer()) return;
   const int32_t bufferRows = int32_t(FPager.GetPageBufferSize() / kHexRowBytes);
   painter.setFont(font());
-  painter.setPen(FFontColor);
-  painter.setBackground(FColor);
+  painter.setPen(ToQColor(FFontColor));
+  painter.setBackground(ToQColor(FColor));
   painter.setBackgroundMode(Qt::OpaqueMode);
   const int32_t digits = FPager.GetOffsetDigits();
   const int32_t x = FLeftMargin - FHOffset;
@@ -188,24 +185,24 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
     const uint8_t* bytes = FPager.RowBytes(i);
     const int32_t n = FPager.RowLength(i);
     const int32_t base = RowY(i) + FAscent;
-    painter.drawText(x, base, orvel::ToQ(orvel::HexOffsetText(uint64_t(top + i) * kHexRowBytes, digits)));
+    painter.drawText(x, base, ToQ(HexOffsetText(uint64_t(top + i) * kHexRowBytes, digits)));
     for (int32_t j = 0; j < n; ++j)
-      painter.drawText(HexColumnX() + j * FCellWidth, base, orvel::ToQ(orvel::HexByteText(bytes[j])));
-    painter.drawText(CharColumnX(), base, orvel::ToQ(orvel::HexCharText(bytes, n)));
+      painter.drawText(HexColumnX() + j * FCellWidth, base, ToQ(HexByteText(bytes[j])));
+    painter.drawText(CharColumnX(), base, ToQ(HexCharText(bytes, n)));
     ++FRowsDrawn;
   }
 }
 
 void TOVHexViewer::FillRows(int32_t y, int32_t bottom) {
-  orvel::TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).Fill(0, y, FBitmap.width(), bottom, FColor.rgb());
+  TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).Fill(0, y, FBitmap.width(), bottom, ToQRgb(FColor));
 }
 
 void TOVHexViewer::MoveBitmapRows(int32_t fromY, int32_t toY, int32_t height) {
-  orvel::TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).MoveRows(fromY, toY, height);
+  TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).MoveRows(fromY, toY, height);
 }
 
 void TOVHexViewer::paintEvent(QPaintEvent*) {
-  if (FPager.GetTopIndex() < 0 || !FPager.HasPageBuffer()) FBitmap.fill(FColor);
+  if (FPager.GetTopIndex() < 0 || !FPager.HasPageBuffer()) FBitmap.fill(ToQColor(FColor));
   QPainter p(viewport());
   p.drawImage(0, 0, FBitmap);
 }
@@ -216,10 +213,10 @@ void TOVHexViewer::resizeEvent(QResizeEvent*) {
   const qreal dpr = devicePixelRatioF();
   FBitmap = QImage(viewport()->size() * dpr, QImage::Format_RGB32);
   FBitmap.setDevicePixelRatio(dpr);
-  FBitmap.fill(FColor);
+  FBitmap.fill(ToQColor(FColor));
   UpdateMetrics();
   SetPageRow();
-  UpdateScrollBar(3);
+  UpdateScrollBar(TScrollBars::sbBoth);
 }
 
 void TOVHexViewer::changeEvent(QEvent* e) {
@@ -227,15 +224,15 @@ void TOVHexViewer::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange) {
     UpdateMetrics();
     SetPageRow();
-    UpdateScrollBar(3);
+    UpdateScrollBar(TScrollBars::sbBoth);
   }
 }
 
 // ---- scroll bars ------------------------------------------------------------
 
-void TOVHexViewer::UpdateScrollBar(unsigned which) {
-  const bool horizontal = which == 0 || which == 3;
-  const bool vertical = which == 1 || which == 3;
+void TOVHexViewer::UpdateScrollBar(TScrollBars which) {
+  const bool horizontal = which != TScrollBars::sbVertical;
+  const bool vertical = which != TScrollBars::sbHorizontal;
   FSettingBars = true;
   if (vertical) {
     QScrollBar* bar = verticalScrollBar();
@@ -386,7 +383,9 @@ void TOVHexViewer::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void TOVHexViewer::dropEvent(QDropEvent* e) {
-  const std::vector<std::string> names = orvel::DroppedLocalPaths(*e->mimeData());
+  const std::vector<std::string> names = DroppedLocalPaths(*e->mimeData());
   e->acceptProposedAction();
   if (OnDropFiles && !names.empty()) OnDropFiles(this, names);
 }
+
+}  // namespace orvel

@@ -7,6 +7,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/qt/BackBuffer.h"
+#include "platform/qt/QtColor.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
@@ -15,8 +16,6 @@
 
 namespace orvel {
 namespace {
-
-QRgb ToRgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // A bitmap-font glyph into the back buffer.
 void PutGlyph(TBackBuffer& pixels, int32_t x, int32_t y, const TBitmapGlyph& g, QRgb ink, QRgb paper) {
@@ -34,7 +33,7 @@ struct TStyleStack {
 TOVSynStyleColors TOVSynTextViewer::StyleColors(int16_t id) const { return FHighlighter->GetStyles(id); }
 
 void TOVSynTextViewer::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, TColor color) {
-  TBackBuffer(FBuffer, FScale).Fill(x0, y0, x1, y1, ToRgb(color));
+  TBackBuffer(FBuffer, FScale).Fill(x0, y0, x1, y1, ToQRgb(color));
 }
 
 void TOVSynTextViewer::Present() { viewport()->update(); }
@@ -157,17 +156,17 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
       if (x < clientWidth) {
         if (bitmap) {
           if (ch == u'\t') {
-            for (int32_t t = 0; t < opt.TabWidth; ++t) PutGlyph(pixels, x + t * 8, y, space, ToRgb(fg), ToRgb(bg));
+            for (int32_t t = 0; t < opt.TabWidth; ++t) PutGlyph(pixels, x + t * 8, y, space, ToQRgb(fg), ToQRgb(bg));
             advance = opt.TabWidth * TOVTextLayout::kCell;
           } else {
-            PutGlyph(pixels, x, y, BitmapGlyphOfChar(ch), ToRgb(fg), ToRgb(bg));
+            PutGlyph(pixels, x, y, BitmapGlyphOfChar(ch), ToQRgb(fg), ToQRgb(bg));
             advance = ansi.byteCount[ch] * TOVTextLayout::kCell;
           }
         } else {
           const std::u16string_view text = ch == u'\t' ? std::u16string_view(tabSpaces) : std::u16string_view(&ch, 1);
           advance = FMeasurer.TextExtent(text);
           FillRect(x, y, x + advance, y + lineHeight, bg);
-          canvas.setPen(QColor(ToRgb(fg)));
+          canvas.setPen(QColor(ToQRgb(fg)));
           canvas.drawText(QPointF(x, y + ascent),
                           QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())));
         }
@@ -187,10 +186,10 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
       const std::string digits = std::to_string(int64_t(i) + 1);
       if (bitmap) {
         for (size_t j = 0; j < digits.size(); ++j)
-          PutGlyph(pixels, 2 + 8 * int32_t(j), y, BitmapGlyphOfChar(char16_t(digits[j])), ToRgb(num.Text),
-                       ToRgb(num.Back));
+          PutGlyph(pixels, 2 + 8 * int32_t(j), y, BitmapGlyphOfChar(char16_t(digits[j])), ToQRgb(num.Text),
+                       ToQRgb(num.Back));
       } else {
-        canvas.setPen(QColor(ToRgb(num.Text)));
+        canvas.setPen(QColor(ToQRgb(num.Text)));
         canvas.drawText(QPointF(2, y + ascent), QString::fromStdString(digits));
       }
     }
