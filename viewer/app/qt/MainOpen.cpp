@@ -30,6 +30,11 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+// The progress dialog's text while a file loads.
+QString LoadingText(const std::string& path) {
+  return TMainForm::tr("Loading %1").arg(QFile::decodeName(BaseName(path).c_str()));
+}
+
 }  // namespace
 
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
@@ -63,7 +68,7 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
     TLinesUpdate update(Viewer->GetLines());
     // A long load shows its progress and can be cancelled; cancelled, the
     // document is as the close left it: empty.
-    TQtProgress progress(this, tr("Loading %1").arg(QFile::decodeName(BaseName(path).c_str())));
+    TQtProgress progress(this, LoadingText(path));
     if (!Viewer->GetLines().LoadFromFile(path, encoding, &progress)) {
       shown.clear();
       return;
@@ -118,9 +123,17 @@ void TMainForm::ShowHexView(bool show) {
     Viewer->setFocus();
     if (!FFileName.empty() && Viewer->GetLines().GetCount() == 0) {
       const std::string name = HexViewer->GetFileName();
-      TLinesUpdate update(Viewer->GetLines());
-      Viewer->GetLines().LoadFromFile(name, teAuto);
-      Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
+      bool loaded;
+      {
+        TLinesUpdate update(Viewer->GetLines());
+        TQtProgress progress(this, LoadingText(name));
+        loaded = Viewer->GetLines().LoadFromFile(name, teAuto, &progress);
+        if (loaded) Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
+      }
+      if (!loaded) {  // cancelled: the hex view again, as before the switch
+        ShowHexView(true);
+        return;
+      }
     }
   }
   ViewerTopIndexChanged();
