@@ -22,7 +22,6 @@ class TQtProgress : public IProgress {
   TQtProgress& operator=(const TQtProgress&) = delete;
 
   bool Report(int64_t done, int64_t total) override;
-  bool GetCancelled() const { return FCancelled; }
 
  private:
   QWidget* FParent;

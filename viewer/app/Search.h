@@ -4,7 +4,6 @@
 // where a search starts relative to the view or to the last hit, and the
 // search history's rule. No window code: the viewer is reached through
 // ISearchView.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,9 +52,9 @@ class TSearchPattern {
   friend TPoint FindInLines(const TOVStringList&, const TSearchPattern&, bool, TPoint, int32_t);
   // The full comparison at p (the text fits in the line there).
   bool Verify(std::u16string_view line, int32_t p) const;
-  // The first (last) candidate at or after (before) from that begins a
-  // match within [lineBegin, lineEnd); the text must be readable up to last
-  // (from) plus the pattern's length.
+  // The first candidate in [from, last], the last one in [first, from], or
+  // null; the text must be readable up to last (from) plus the pattern's
+  // length.
   const char16_t* NextIn(const char16_t* from, const char16_t* last) const;
   const char16_t* PrevIn(const char16_t* from, const char16_t* first) const;
 

@@ -211,6 +211,7 @@ class TOVStringList {
   friend class TOVTextLoader;
   void ExchangeItems(int32_t I, int32_t J);
   TLineSlot MakeLine(std::u16string_view S, void* AObject, bool Styled);
+  bool DecodesInPlace() const;
 
   TLineSlot* FItems = nullptr;
   int32_t FCapacity = 0;
@@ -223,7 +224,6 @@ class TOVStringList {
   bool FCaseSensitive = false;
   TUnitArena FTexts{false};
   TUnitArena FStyles{true};
-  bool DecodesInPlace() const;
   // The lines of a list, set aside while a load that may be cancelled
   // fills the list (SwapContent).
   struct TContent {

@@ -49,9 +49,11 @@ TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units, bool Filled) {
   TBlock nb{nullptr, Units, 0, 0, 0, Units >= kMapFrom};
   if (nb.Mapped) {
     // A block of texts is filled at once, so its pages are made in one call
-    // rather than one fault each. Large pages are not asked for: zeroing
-    // them on first touch made big loads slower and their times erratic
-    // (a 1 GiB load took 3.4-3.9 s with them, 2.6-2.9 s without).
+    // rather than one fault each. Large pages are not asked for: while the
+    // system has free ones they halve the first touch of 100 MiB of text,
+    // but a load of gigabytes uses them up and the kernel's compaction then
+    // makes every fault slow and the times erratic (1 GiB of code page 949:
+    // 3.4-4.8 s with them, 2.5-2.8 s without; 2.4 GiB of log lines 3.3-5.0 s).
     const int populate = Filled ? MAP_POPULATE : 0;
     void* p = ::mmap(nullptr, Units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
     if (p == MAP_FAILED) throw EOutOfMemory();
