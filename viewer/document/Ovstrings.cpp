@@ -80,6 +80,7 @@ void TOVStringList::SwapContent(TContent& C) {
   FStyles.Swap(C.Styles);
   std::swap(FTextLoaded, C.TextLoaded);
   std::swap(FEncoding, C.Encoding);
+  std::swap(FBigEndian, C.BigEndian);
 }
 
 bool TOVStringList::DecodesInPlace() const {
