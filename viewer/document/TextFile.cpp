@@ -32,8 +32,7 @@ class TOVTextLoader {
   // TextLoaded and Encoding are set, also when an exception passes. Body
   // returns false when it was cancelled: then, with Keep, the old content,
   // set aside meanwhile, comes back with its Encoding, BigEndian and
-  // TextLoaded.
-  // Returns what Body returned.
+  // TextLoaded. Returns what Body returned.
   template <class F>
   static bool Replace(TOVStringList& List, TOVTextEncoding Encoding, bool Keep, F&& Body) {
     TOVStringList::TContent old;  // frees what it holds at the end: the old lines, or the cancelled ones
