@@ -6,6 +6,7 @@ source "$(dirname "$0")/../common.sh"
 corpus=${1:-/tmp/orvel-corpus}
 ensure_corpus "$corpus"
 ensure_peer grep grep
+ensure_peer rg ripgrep
 build_bench findbench find
 "$bench_root/build/bench/find/findbench" "$corpus" "${2:-3}"
 # The Korean search modes and the count of matches, beside the plain scan.

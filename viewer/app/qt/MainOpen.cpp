@@ -14,6 +14,7 @@
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
+#include "platform/qt/QtProgress.h"
 #include "platform/qt/QtWide.h"
 #include "viewer/app/FileMenu.h"
 #include "viewer/highlight/LangLinks.h"
@@ -32,6 +33,11 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
+// The progress dialog's text while a file loads.
+QString LoadingText(const std::string& path) {
+  return TMainForm::tr("Loading %1").arg(QFile::decodeName(BaseName(path).c_str()));
+}
+
 }  // namespace
 
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding, bool remembered) {
@@ -43,7 +49,9 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding, bool rememb
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
 
   BusyCursor busy;
-  // Whatever happens after the close, the window shows which file it is on.
+  // Whatever happens after the close, the window shows which file it is on
+  // (none after a cancelled load).
+  std::string shown = path;
   struct TFinally {
     TMainForm& Form;
     const std::string& Path;
@@ -51,7 +59,7 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding, bool rememb
       Form.SetCurrentFile(Path);
       Form.ShowEncodingTick();
     }
-  } finally{*this, path};
+  } finally{*this, shown};
 
   CloseCurrentFile();
   if (binary) {
@@ -62,7 +70,13 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding, bool rememb
   ShowHexView(false);
   {
     TLinesUpdate update(Viewer->GetLines());
-    Viewer->GetLines().LoadFromFile(path, encoding);
+    // A long load shows its progress and can be cancelled; cancelled, the
+    // document is as the close left it: empty.
+    TQtProgress progress(this, LoadingText(path));
+    if (!Viewer->GetLines().LoadFromFile(path, encoding, &progress)) {
+      shown.clear();
+      return;
+    }
     Viewer->SetSynLang(LangOfExtension(FExtLangMap, ext));
   }
   Viewer->SetTopIndex(GetSavedTopIndex(path));
@@ -130,9 +144,17 @@ void TMainForm::ShowHexView(bool show) {
     Viewer->setFocus();
     if (!FFileName.empty() && Viewer->GetLines().GetCount() == 0) {
       const std::string name = HexViewer->GetFileName();
-      TLinesUpdate update(Viewer->GetLines());
-      Viewer->GetLines().LoadFromFile(name, teAuto);
-      Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
+      bool loaded;
+      {
+        TLinesUpdate update(Viewer->GetLines());
+        TQtProgress progress(this, LoadingText(name));
+        loaded = Viewer->GetLines().LoadFromFile(name, teAuto, &progress);
+        if (loaded) Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
+      }
+      if (!loaded) {  // cancelled: the hex view again, as before the switch
+        ShowHexView(true);
+        return;
+      }
     }
   }
   ShowDocumentPanel();
