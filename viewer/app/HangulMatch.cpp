@@ -37,6 +37,16 @@ bool THangulPattern::Matches(const TElement& e, char16_t spelled, int32_t runLen
   return runLength == 1 && spelled == hangul::kInitialBase + e.Initial;
 }
 
+bool THangulPattern::MayBegin(char16_t c) const {
+  const TElement& e = FElements.front();
+  // A run of jamo may spell anything.
+  if (hangul::IsInitialJamo(c) || (FMatchCase ? c : FFold[c]) == e.Unit) return true;
+  constexpr int32_t kPerInitial = hangul::kVowelCount * hangul::kFinalCount;
+  if (e.Initial >= 0) return unsigned(c - hangul::kSyllableBase - e.Initial * kPerInitial) < unsigned(kPerInitial);
+  // A syllable without its final, which a final jamo completes.
+  return hangul::IsSyllable(e.Unit) && c == e.Unit - (e.Unit - hangul::kSyllableBase) % hangul::kFinalCount;
+}
+
 int32_t THangulPattern::MatchAt(std::u16string_view line, int32_t p) const {
   const size_t n = line.size();
   if (FElements.empty() || p < 0 || size_t(p) >= n || hangul::JoinsPrevious(line, size_t(p))) return 0;
@@ -53,14 +63,16 @@ int32_t THangulPattern::MatchAt(std::u16string_view line, int32_t p) const {
 }
 
 int32_t THangulPattern::FindForward(std::u16string_view line, int32_t from, int32_t& length) const {
+  if (FElements.empty()) return -1;
   for (int32_t p = std::max(from, 0); p < int32_t(line.size()); ++p)
-    if ((length = MatchAt(line, p)) > 0) return p;
+    if (MayBegin(line[size_t(p)]) && (length = MatchAt(line, p)) > 0) return p;
   return -1;
 }
 
 int32_t THangulPattern::FindBackward(std::u16string_view line, int32_t from, int32_t& length) const {
+  if (FElements.empty()) return -1;
   for (int32_t p = std::min(from, int32_t(line.size()) - 1); p >= 0; --p)
-    if ((length = MatchAt(line, p)) > 0) return p;
+    if (MayBegin(line[size_t(p)]) && (length = MatchAt(line, p)) > 0) return p;
   return -1;
 }
 

@@ -42,6 +42,9 @@ class THangulPattern {
     int8_t Initial;
   };
   bool Matches(const TElement& e, char16_t spelled, int32_t runLength) const;
+  // Whether a unit can begin a match: a few comparisons that spare most
+  // positions the full MatchAt.
+  bool MayBegin(char16_t c) const;
 
   std::vector<TElement> FElements;
   bool FMatchCase;
