@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and crash-safe writing.
 #include <string>
+#include <sys/types.h>
 #include <string_view>
 
 namespace orvel {
@@ -10,7 +11,9 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 
 // Writes bytes to a temporary file in the target's folder and renames it over
 // the target, so a crash or a full disk never leaves a half-written file.
-// False (and the old file intact) on any failure.
+// A symlink is followed: the file it names is replaced. False (and the old
+// file intact) on any failure, and for a target that exists but is not a
+// regular file the user may write (a device, FIFO, socket or folder).
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 // The same for a file written piece by piece (a large exported page), so the
@@ -24,8 +27,8 @@ class TAtomicFileWriter {
   TAtomicFileWriter(const TAtomicFileWriter&) = delete;
   TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
 
-  // False once any step has failed (the temporary file could not be made,
-  // a write failed).
+  // False once any step has failed (the target was refused, the temporary
+  // file could not be made, a write failed).
   bool Ok() const { return FFd >= 0; }
   bool Write(std::string_view bytes);
   // Renames the file over the target. With flush the data first goes to the
@@ -35,8 +38,13 @@ class TAtomicFileWriter {
 
  private:
   void Abandon();
-  std::string FPath, FTemp;
+  std::string FPath;  // the target, symlinks followed
+  std::string FTemp;  // the temporary file's name; empty while it has none
   int FFd = -1;
+  bool FReplaces = false;  // the target exists: its mode and owner carry over
+  mode_t FMode = 0;
+  uid_t FOwner = 0;
+  gid_t FGroup = 0;
 };
 
 }  // namespace orvel
