@@ -1,5 +1,6 @@
 #include "platform/FileUtil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -16,35 +17,49 @@
 
 namespace orvel {
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+int OpenRegularFile(const std::string& path, int64_t* size) {
+  // Non-blocking, so that a FIFO cannot hold the open until a writer comes.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return false;
+    return -1;
   }
+  if (size) *size = int64_t(st.st_size);
+  return fd;
+}
+
+bool ReadFileAtMost(const std::string& path, size_t limit, std::string& out) {
+  int64_t size = 0;
+  int fd = OpenRegularFile(path, &size);
+  if (fd < 0) return false;
   std::string data;
-  data.resize(size_t(st.st_size));
+  // The reported size is only a first guess: a file that grows while being
+  // read, or reports 0 as those under /proc do, is read to its end.
+  data.resize(std::min(limit, size_t(size)));
   size_t got = 0;
-  while (got < data.size()) {
-    ssize_t r = ::read(fd, data.data() + got, data.size() - got);
+  bool ok = true;
+  for (;;) {
+    if (got == data.size()) {
+      if (got >= limit) break;
+      data.resize(std::min(limit, std::max<size_t>(got * 2, 65536)));
+    }
+    const ssize_t r = ::read(fd, data.data() + got, data.size() - got);
     if (r < 0 && errno == EINTR) continue;
+    if (r < 0) ok = false;  // a read error is no end of file
     if (r <= 0) break;
     got += size_t(r);
   }
-  data.resize(got);
-  // A file that grows while being read (or reports size 0, as /proc does).
-  char buf[65536];
-  for (;;) {
-    ssize_t r = ::read(fd, buf, sizeof buf);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    data.append(buf, size_t(r));
-  }
   ::close(fd);
+  if (!ok) return false;
+  data.resize(got);
   out.swap(data);
   return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  return ReadFileAtMost(path, std::string().max_size(), out);
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {

@@ -1,13 +1,23 @@
 #pragma once
 // Whole-file reading and crash-safe writing.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 #include <string_view>
 
 namespace orvel {
 
-// Reads the whole file; false (out untouched) when it cannot be read.
+// Opens a regular file for reading without waiting (a FIFO, a device or a
+// folder is refused, so none can hang the program); -1 when it cannot. size,
+// when given, receives the size the file reports.
+int OpenRegularFile(const std::string& path, int64_t* size = nullptr);
+
+// Reads the whole regular file; false (out untouched) when it cannot be
+// opened or a read fails part-way.
 bool ReadWholeFile(const std::string& path, std::string& out);
+// The same for at most limit bytes of it.
+bool ReadFileAtMost(const std::string& path, size_t limit, std::string& out);
 
 // Writes bytes to a temporary file in the target's folder and renames it over
 // the target, so a crash or a full disk never leaves a half-written file.

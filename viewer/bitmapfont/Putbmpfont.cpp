@@ -1,10 +1,10 @@
 #include "viewer/bitmapfont/Putbmpfont.h"
 
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/FileUtil.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "viewer/bitmapfont/Codeconv.h"
@@ -36,11 +36,9 @@ void Invert(void* data, size_t n) {
 
 // Reads at most limit bytes of the file; false when it cannot be opened.
 bool ReadAtMost(const std::string& path, size_t limit, std::vector<uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.resize(limit);
-  in.read(reinterpret_cast<char*>(out.data()), std::streamsize(limit));
-  out.resize(size_t(in.gcount()));
+  std::string bytes;
+  if (!ReadFileAtMost(path, limit, bytes)) return false;
+  out.assign(bytes.begin(), bytes.end());
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/StringTable.h"
+#include "support/HangGuard.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -117,6 +118,43 @@ TEST(MainFormStart, CommandLineWithoutFileOrWithMissingFileOpensNothing) {
     EXPECT_TRUE(form->GetFileName().empty()) << line;
     EXPECT_EQ(Caption(*form), "OrvelReader 1.0 RC1");
   }
+}
+
+// Makes folder/sub a folder of its own holding links to the build's files,
+// with a FIFO in place of name.
+void FifoInDataFolder(const MainFormFolder& folder, const std::string& sub, const std::string& name) {
+  const std::string dir = folder.Dir.File(sub);
+  std::filesystem::remove(dir);
+  std::filesystem::create_directory(dir);
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(std::getenv("ORVEL_BIN_DIR")) + "/" + sub))
+    if (entry.path().filename() != name) std::filesystem::create_symlink(entry.path(), dir + "/" + entry.path().filename().string());
+  ASSERT_EQ(::mkfifo((dir + "/" + name).c_str(), 0600), 0);
+}
+
+TEST(MainFormStart, FifosInPlaceOfDataFilesOrOfTheFileNeverHang) {
+  orvel::test::HangGuard guard;
+  {
+    MainFormFolder folder;
+    FifoInDataFolder(folder, "Fonts", "default.han");
+    FifoInDataFolder(folder, "syntax", "C++.syn");
+    const std::string src = folder.Dir.Write("a.cpp", "int x;\n");
+    const std::string fifo = folder.Dir.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto form = folder.Show("\"OrvelReader\" " + src);
+    EXPECT_EQ(form->Viewer->GetLines().GetCount(), 1);
+    form->OpenFile(fifo, orvel::teAuto);
+    form->HexView1->trigger();  // Ctrl+H
+    EXPECT_FALSE(form->HexViewer->isHidden());
+    EXPECT_EQ(form->HexViewer->GetRowCount(), 0);
+  }
+  MainFormFolder folder;
+  for (const char* name : {"langlink.ini", "OrvelReader.ini"}) {
+    std::filesystem::remove(folder.Dir.File(name));
+    ASSERT_EQ(::mkfifo(folder.Dir.File(name).c_str(), 0600), 0);
+  }
+  auto form = folder.Show();
+  form->close();
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.Dir.File("OrvelReader.ini")));
 }
 
 // ---- OpenFile. -------------------------------------------------------------
