@@ -63,6 +63,7 @@ void TOVHexViewer::SetFileName(const std::string& name) {
   if (!FPager.HasPageBuffer()) SetPageBufferSize(FPager.GetPageRows());
   // Drawn also when nothing could be read, so no earlier file's rows stay.
   FPager.ReloadPage();
+  if (FPager.TakeResized()) UpdateScrollBar(3);
   DrawScreen();
   FireTopIndexChanged();
 }
@@ -83,7 +84,11 @@ void TOVHexViewer::SetTopIndex(int64_t row) {
   verticalScrollBar()->setValue(HexBarPosition(s.New, FPager.GetMaxTopIndex()));
   FSettingBars = false;
 
-  if (s.Kind == orvel::THexPager::TScrollKind::Whole) {
+  if (FPager.TakeResized()) {
+    // The file changed size under the view: the whole page was reread.
+    UpdateScrollBar(1);
+    DrawScreen();
+  } else if (s.Kind == orvel::THexPager::TScrollKind::Whole) {
     if (s.Read) DrawScreen();
   } else if (s.Kind == orvel::THexPager::TScrollKind::Partial) {
     // Move what stays on the back buffer and draw only the new rows (and,
@@ -124,7 +129,12 @@ void TOVHexViewer::SetPageRow() {
 void TOVHexViewer::SetPageBufferSize(int32_t rows) { FPager.SetPageBufferSize(rows); }
 
 void TOVHexViewer::ReloadPage() {
-  if (FPager.ReloadPage()) DrawScreen();
+  if (!FPager.ReloadPage()) return;
+  DrawScreen();
+  if (FPager.TakeResized()) {
+    UpdateScrollBar(3);
+    FireTopIndexChanged();
+  }
 }
 
 void TOVHexViewer::FireTopIndexChanged() {
