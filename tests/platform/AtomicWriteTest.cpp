@@ -7,7 +7,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +15,7 @@
 
 #include "platform/FileUtil.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 using namespace orvel;
 
@@ -42,8 +42,6 @@ bool MakeSocket(const std::string& path) {
   ::close(fd);
   return ok;
 }
-
-const uid_t kNobody = 65534;
 
 }  // namespace
 
@@ -98,14 +96,14 @@ TEST(AtomicWrite, AReplacedFileKeepsItsModeAndOwner) {
   ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
   const bool root = ::geteuid() == 0;
   if (root) {
-    ASSERT_EQ(::chown(p.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(p.c_str(), test::kNobody, test::kNobody), 0);
   }
   ASSERT_TRUE(WriteFileAtomic(p, "new"));
   struct stat st;
   ASSERT_EQ(::stat(p.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   if (root) {
-    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_uid, test::kNobody);
   }
   EXPECT_EQ(Read(p), "new");
 }
@@ -115,24 +113,12 @@ TEST(AtomicWrite, AReplacedFileKeepsItsModeAndOwner) {
 TEST(AtomicWrite, AFileTheUserMayNotWriteIsRefused) {
   test::TempDir dir;
   const std::string p = dir.Write("theirs.ini", "theirs");
-  if (::geteuid() != 0) {
-    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
-    EXPECT_FALSE(WriteFileAtomic(p, "mine"));
-    EXPECT_EQ(Read(p), "theirs");
-    return;
-  }
-  // As root: the file is root's, the folder open to all, the writer nobody.
+  // The folder open to all; the file the tests' own, which only they (or,
+  // as root, only root) may write.
   ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-  ASSERT_EQ(::chmod(p.c_str(), 0644), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
-    ::_exit(WriteFileAtomic(p, "mine") ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write was not refused";
+  ASSERT_EQ(::chmod(p.c_str(), ::geteuid() == 0 ? 0644 : 0444), 0);
+  EXPECT_EQ(test::RunUnprivileged([&] { return WriteFileAtomic(p, "mine") ? 1 : 0; }), 0)
+      << "the write was not refused";
   EXPECT_EQ(Read(p), "theirs");
 }
 

@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/StringTable.h"
+#include "platform/Utf.h"
 #include "support/HangGuard.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
@@ -153,6 +154,11 @@ TEST(MainFormStart, FifosInPlaceOfDataFilesOrOfTheFileNeverHang) {
     ASSERT_EQ(::mkfifo(folder.Dir.File(name).c_str(), 0600), 0);
   }
   auto form = folder.Show();
+  // The settings file could not be read: said once, and never written.
+  ASSERT_EQ(folder.UI.messages.size(), 1u);
+  EXPECT_EQ(folder.UI.messages[0].text,
+            u"Cannot read the settings file " + orvel::FromUtf8(folder.Dir.File("OrvelReader.ini")) +
+                u", changes will not be saved");
   form->close();
   EXPECT_TRUE(std::filesystem::is_fifo(folder.Dir.File("OrvelReader.ini")));
 }

@@ -10,6 +10,9 @@
 #include <QVBoxLayout>
 
 #include "platform/CodePage.h"
+#include "platform/PlatformUI.h"
+#include "platform/StringTable.h"
+#include "platform/Utf.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -20,6 +23,12 @@ using namespace orvel;
 TMainForm::TMainForm(std::string commandLine, QWidget* parent)
     : QMainWindow(parent), FCommandLine(std::move(commandLine)) {
   FIniFile = std::make_unique<TMemIniFile>(SettingsFilePath());
+  // Writing defaults over a file that could not be read would lose the
+  // settings for good: the user is told once, and the file stays as it is.
+  if (FIniFile->GetReadFailed())
+    PlatformUI().ShowMessage(FromUtf8("Cannot read the settings file " + FIniFile->GetFileName() +
+                                      ", changes will not be saved"),
+                             LoadStr(1505), MsgIcon::Warning);
   // Before anything decodes text or loads the bitmap fonts: the viewer's
   // constructor already loads them.
   SetAnsiCodePage(ReadSettingInt(*FIniFile, settings::CodePage));
