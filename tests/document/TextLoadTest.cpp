@@ -150,6 +150,17 @@ TEST_F(TextLoad, FailuresKeepTheOldContent) {
   EXPECT_TRUE(ui.questions.empty());
 }
 
+TEST_F(TextLoad, FilesThatReportNoSizeAreReadToTheirEnd) {
+  TOVSynStringList l;
+  l.LoadFromFile("/proc/self/status");  // size 0, yet many lines
+  ASSERT_GT(l.GetCount(), 3);
+  EXPECT_TRUE(std::u16string(l.GetView(0)).starts_with(u"Name:"));
+  // A file that really is empty still loads as empty.
+  test::TempDir dir;
+  l.LoadFromFile(dir.Write("empty.txt", ""));
+  EXPECT_EQ(l.GetCount(), 0);
+}
+
 TEST_F(TextLoad, LargeFilesAskFirstAndNoKeepsTheOldContent) {
   test::TempDir dir;
   std::string path = dir.File("big.log");

@@ -213,6 +213,22 @@ bool FitsInMemory(uint64_t Bytes) {
   return Bytes <= total;
 }
 
+// Files under /proc and some FUSE files report a size of 0 but give bytes
+// when read: their size is what one reading to the end finds. The reading
+// then starts again at the beginning; -1 when that cannot be done.
+int64_t SizeByReading(int Fd) {
+  char buf[65536];
+  int64_t size = 0;
+  for (;;) {
+    const ssize_t got = ::read(Fd, buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    size += got;
+  }
+  return size == 0 || ::lseek(Fd, 0, SEEK_SET) == 0 ? size : -1;
+}
+
 size_t TextSize(const void* P, int64_t Size) { return P && Size > 0 ? size_t(Size) : 0; }
 
 }  // namespace
@@ -229,7 +245,8 @@ void TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding En
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
   BusyCursor busy;
-  const int64_t size = st.st_size;
+  const int64_t size = st.st_size > 0 ? st.st_size : SizeByReading(fd);
+  if (size < 0) return;
   if (size > kLargeFileSize &&
       !PlatformUI().AskYesNo(LoadStr(1502), LoadStr(1504), MsgIcon::Information))
     return;
