@@ -129,6 +129,19 @@ TEST(FileOpening, RecentListRemembersRowsOfClosedFiles) {
   EXPECT_EQ(full.size(), 10u);
   EXPECT_EQ(full.back(), "/f5=55");
   EXPECT_EQ(full[4], "/f10=10");
+
+  // A hand-made list far longer than ten: its newest ten are kept, and a
+  // close cuts a list that is still too long in one step.
+  TRecentFiles lines;
+  for (int i = 0; i < 200000; ++i) lines.push_back("/g" + std::to_string(i) + "=" + std::to_string(i));
+  TRecentFiles newest = NewestRecent(lines);
+  ASSERT_EQ(newest.size(), 10u);
+  EXPECT_EQ(newest.front(), "/g199990=199990");
+  EXPECT_EQ(newest.back(), "/g199999=199999");
+  RememberTopIndex(lines, "/new", 1);
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines.front(), "/g199991=199991");
+  EXPECT_EQ(lines.back(), "/new=1");
 }
 
 TEST(FileOpening, CaptionAndPositionTexts) {

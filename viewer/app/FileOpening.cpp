@@ -109,6 +109,12 @@ std::string RecentPath(std::string_view Line) {
   return eq == std::string_view::npos ? std::string() : std::string(Line.substr(0, eq));
 }
 
+TRecentFiles NewestRecent(std::vector<std::string> Lines) {
+  const size_t keep = size_t(settings::kMaxRecent);
+  if (Lines.size() > keep) Lines.erase(Lines.begin(), Lines.end() - keep);
+  return Lines;
+}
+
 namespace {
 
 // The entry of Path, or Recent.size().
@@ -134,7 +140,9 @@ void RememberTopIndex(TRecentFiles& Recent, std::string_view Path, int32_t TopIn
   std::string line = std::string(Path) + "=" + std::to_string(TopIndex);
   const size_t i = FindRecent(Recent, Path);
   if (i == Recent.size()) {
-    while (Recent.size() >= size_t(settings::kMaxRecent)) Recent.erase(Recent.begin());
+    // In one step: a list longer than it may be is cut at once.
+    const size_t keep = size_t(settings::kMaxRecent) - 1;
+    if (Recent.size() > keep) Recent.erase(Recent.begin(), Recent.end() - keep);
     Recent.push_back(std::move(line));
     return;
   }

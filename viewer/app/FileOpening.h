@@ -36,6 +36,9 @@ inline constexpr size_t kBinaryTestBytes = 256;
 // names that differ in letter case are two files.
 using TRecentFiles = std::vector<std::string>;
 std::string RecentPath(std::string_view Line);
+// The list from the lines of a [Recent] section: its newest (last)
+// settings::kMaxRecent lines, whatever a hand-edited file holds.
+TRecentFiles NewestRecent(std::vector<std::string> Lines);
 // The remembered top row: 0 when the path is not in the list, -1 when its
 // value is not a number.
 int32_t GetSavedTopIndex(const TRecentFiles& Recent, std::string_view Path);

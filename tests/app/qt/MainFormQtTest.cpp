@@ -266,6 +266,18 @@ TEST(MainFormOpen, RefreshAndEncodingReopenAtTheFirstRow) {
   EXPECT_EQ(form->GetRecentFiles().back(), path + "=12");
 }
 
+TEST(MainFormOpen, AHandMadeRecentSectionOfThousandsGivesItsNewestTen) {
+  std::string recent = "[Recent]\r\n";
+  for (int i = 0; i < 5000; ++i) recent += "/r" + std::to_string(i) + ".txt=" + std::to_string(i) + "\r\n";
+  MainFormFolder folder(recent);
+  auto form = folder.Show();
+  ASSERT_EQ(form->GetRecentFiles().size(), 10u);
+  EXPECT_EQ(form->GetRecentFiles().front(), "/r4990.txt=4990");
+  form->close();
+  EXPECT_EQ(folder.Settings().find("/r4989.txt"), std::string::npos);
+  EXPECT_NE(folder.Settings().find("/r4999.txt=4999"), std::string::npos);
+}
+
 TEST(MainFormOpen, HexViewSwitchLoadsTheTextOnceAndKeepsTheHexRow) {
   MainFormFolder folder;
   const std::string path = folder.Dir.Write("data.bin", BinaryBytes(16 * 400));
