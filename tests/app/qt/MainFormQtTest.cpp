@@ -4,8 +4,10 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <sys/stat.h>
 
@@ -92,6 +94,14 @@ TEST(MainFormStart, ReadsEverySettingBeforeOpeningTheCommandLineFile) {
   EXPECT_EQ(form->GetRecentFiles().size(), 2u);
   EXPECT_FALSE(form->GetIniFile().SectionExists("Recent"));
   EXPECT_EQ(form->GetEditors(), std::vector<std::string>{"vi=vi"});
+}
+
+TEST(MainFormStart, APlacementOffEveryScreenIsBroughtOntoOne) {
+  MainFormFolder folder("[Window]\r\nLeft=-2000000000\r\nTop=50\r\nWidth=32767\r\nHeight=32767\r\n");
+  auto form = folder.Show();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(QRect(form->pos(), form->size()))) << form->x() << "," << form->y() << " "
+                                                               << form->width() << "x" << form->height();
 }
 
 TEST(MainFormStart, FontStyleWordsAreCaseSensitive) {

@@ -3,7 +3,9 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "platform/Utf.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/SettingKeys.h"
+#include "viewer/app/WindowPlacement.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
@@ -90,8 +93,17 @@ void TMainForm::ReadWindowPlacement() {
     setWindowState(windowState() | Qt::WindowMaximized);
     return;
   }
-  move(ReadSettingInt(*FIniFile, settings::WindowLeft), ReadSettingInt(*FIniFile, settings::WindowTop));
-  resize(ReadSettingInt(*FIniFile, settings::WindowWidth), ReadSettingInt(*FIniFile, settings::WindowHeight));
+  const TWindowRect stored{ReadSettingInt(*FIniFile, settings::WindowLeft), ReadSettingInt(*FIniFile, settings::WindowTop),
+                           ReadSettingInt(*FIniFile, settings::WindowWidth),
+                           ReadSettingInt(*FIniFile, settings::WindowHeight)};
+  std::vector<TWindowRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    screens.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  const TWindowRect shown = FitWindowPlacement(stored, screens);
+  move(shown.Left, shown.Top);
+  resize(shown.Width, shown.Height);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
