@@ -152,6 +152,24 @@ TEST(Putbmpfont, WrongOrMissingHangulFontKeepsTheLoadedGlyphs) {
   EXPECT_TRUE(SameGlyph(before, Johab(0xD065)));
 }
 
+TEST(Putbmpfont, ABadHangulFontIsReportedOncePerFile) {
+  TempDir dir;
+  dir.Write("bad.han", std::string(11000, '\xFF'));
+  dir.Write("worse.han", "x");
+  ScopedFakeUI ui;
+  // Loaded again at each font setting and by each viewer.
+  for (int i = 0; i < 5; ++i) LoadHangul(dir, "bad.han");
+  EXPECT_EQ(ui.messages.size(), 1u);
+  LoadHangul(dir, "worse.han");
+  EXPECT_EQ(ui.messages.size(), 2u);
+  // Mended, then broken again: reported again.
+  dir.Write("bad.han", HangulFont(true));
+  LoadHangul(dir, "bad.han");
+  dir.Write("bad.han", "broken");
+  LoadHangul(dir, "bad.han");
+  EXPECT_EQ(ui.messages.size(), 3u);
+}
+
 TEST(Putbmpfont, SymbolsHanjaAndGraphicsComeFromTheirPlaces) {
   TempDir dir;
   dir.Write("s.spc", WholeGlyphFont(kSymbolGlyphs));

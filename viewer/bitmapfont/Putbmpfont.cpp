@@ -1,6 +1,8 @@
 #include "viewer/bitmapfont/Putbmpfont.h"
 
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -53,6 +55,12 @@ size_t ReadInto(const std::string& path, void* table, size_t size) {
   return bytes.size();
 }
 
+// The bad Hangul fonts already reported. The fonts are loaded again at
+// every change of a font setting and once per viewer, so a file that is
+// bad would otherwise be reported several times at each start; a file that
+// loads well is forgotten, so it is reported again should it go bad.
+std::set<std::string> gReportedBadFonts;
+
 void LoadHangulFont(const std::string& path) {
   std::vector<uint8_t> bytes;
   // One byte more than the largest size tells a longer file apart.
@@ -77,9 +85,11 @@ void LoadHangulFont(const std::string& path) {
     readSets(gTables.Vowel);
     readSets(gTables.Final);
   } else {
-    PlatformUI().ShowMessage(u"Invalid Font File", u"Font Loading Error", MsgIcon::Warning);
+    if (gReportedBadFonts.insert(path).second)
+      PlatformUI().ShowMessage(u"Invalid Font File", u"Font Loading Error", MsgIcon::Warning);
     return;
   }
+  gReportedBadFonts.erase(path);
   Invert(gTables.Initial, sizeof gTables.Initial);
   Invert(gTables.Vowel, sizeof gTables.Vowel);
   Invert(gTables.Final, sizeof gTables.Final);
