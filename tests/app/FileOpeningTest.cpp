@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -30,14 +32,24 @@ TEST(FileOpening, CommandLineNamesOneFileWithItsSpaces) {
   EXPECT_EQ(GetCommandLineFile("\"prog\" " + longPath), longPath);
 }
 
-TEST(FileOpening, ArgumentsBecomeALineTheRuleReads) {
-  const char* none[] = {"/opt/orvel reader/OrvelReader"};
-  EXPECT_EQ(GetCommandLineFile(CommandLineFromArgs(1, none)), "");
-  const char* one[] = {"/odd\"path/OrvelReader", "/tmp/a b.txt"};
-  EXPECT_EQ(GetCommandLineFile(CommandLineFromArgs(2, one)), "/tmp/a b.txt");
-  // A path the shell split at its spaces is joined again.
-  const char* split[] = {"OrvelReader", "/tmp/my", "notes.txt"};
-  EXPECT_EQ(GetCommandLineFile(CommandLineFromArgs(3, split)), "/tmp/my notes.txt");
+TEST(FileOpening, TheFirstArgumentIsTheFileExactlyAsGivenMadeAbsolute) {
+  char folder[4096];
+  ASSERT_TRUE(::getcwd(folder, sizeof folder));
+  const std::string here = std::string(folder) == "/" ? "/" : std::string(folder) + "/";
+  struct {
+    std::vector<const char*> argv;
+    std::string file;
+  } cases[] = {
+      {{"/opt/orvel reader/OrvelReader"}, ""},
+      {{"OrvelReader", ""}, ""},
+      {{"/odd\"path/OrvelReader", "/tmp/a b.txt"}, "/tmp/a b.txt"},
+      {{"OrvelReader", "\"q\".txt"}, here + "\"q\".txt"},    // quotes are part of the name
+      {{"OrvelReader", " lead.txt"}, here + " lead.txt"},    // so are spaces at its ends
+      {{"OrvelReader", "/tmp/my", "notes.txt"}, "/tmp/my"},  // the first argument only
+      {{"OrvelReader", "sub/../x.txt"}, here + "sub/../x.txt"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FileFromArguments(int(c.argv.size()), c.argv.data()), c.file) << c.file;
 }
 
 TEST(FileOpening, BinaryTestLooksAtSpacesLineFeedsAndZeros) {

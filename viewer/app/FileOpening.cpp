@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,15 +48,17 @@ std::string GetCommandLineFile(std::string_view CommandLine) {
   return std::string(path);
 }
 
-std::string CommandLineFromArgs(int Argc, const char* const* Argv) {
-  // The program's own path plays no part in the rule; a fixed name keeps a
-  // quote in it from being taken for the end of the program part.
-  std::string line = "\"OrvelReader\"";
-  for (int i = 1; i < Argc; ++i) {
-    line += ' ';
-    line += Argv[i];
+std::string FileFromArguments(int Argc, const char* const* Argv) {
+  if (Argc < 2 || !Argv[1] || !*Argv[1]) return {};
+  const std::string path = Argv[1];
+  if (path.front() == '/') return path;
+  std::string folder(4096, '\0');
+  while (!::getcwd(folder.data(), folder.size())) {
+    if (errno != ERANGE) return path;
+    folder.resize(folder.size() * 2);
   }
-  return line;
+  folder.resize(std::strlen(folder.c_str()));
+  return JoinPath(folder, path);
 }
 
 // ---- Binary test. --------------------------------------------------------

@@ -14,13 +14,15 @@ namespace orvel {
 // The program's title: the caption without a file, the suffix with one.
 inline constexpr char16_t kAppTitle[] = u"OrvelReader 1.0 RC1";
 
-// The one file of a command line: everything after the program, spaces
-// included, without the quotes around it. Empty when there is none.
+// The one file of a single command-line string: everything after the
+// program, spaces included, without the quotes around it. Empty when there
+// is none.
 std::string GetCommandLineFile(std::string_view CommandLine);
-// A single command line rebuilt from argv, so that
-// GetCommandLineFile can take it: the program quoted, then the arguments
-// joined by single spaces.
-std::string CommandLineFromArgs(int Argc, const char* const* Argv);
+// The one file of the program's arguments as the system passes them,
+// already split: the first argument exactly as given (its spaces, quotes
+// and all), made absolute against the current folder so that the recent
+// list knows it wherever the program starts next. Empty when there is none.
+std::string FileFromArguments(int Argc, const char* const* Argv);
 
 // The binary test on at most the first 256 bytes of a file: a zero byte
 // among all but the last byte, or few spaces and no line feed (unless the

@@ -119,7 +119,7 @@ void TMainForm::FormShow() {
   ApplySettings(false);
   ReadViewSwitches();
   ReadRecentFiles();
-  const std::string path = GetCommandLineFile(FCommandLine);
+  const std::string path = FStartFile ? *FStartFile : GetCommandLineFile(FCommandLine);
   if (!path.empty()) OpenFile(path, teAuto);
   ReadEditors();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);
