@@ -8,6 +8,9 @@ PACKAGES=(cmake ninja-build g++ pkg-config python3
   qt6-base-dev libgl-dev libicu-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
   unifont fonts-nanum xvfb xauth twm imagemagick)
+# CI's sanitizer build and fuzz run need clang and its runtime libraries:
+# "tools/install-deps.sh clang" adds them.
+[[ ${1:-} == clang ]] && PACKAGES+=(clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
