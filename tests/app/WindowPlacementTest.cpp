@@ -26,4 +26,7 @@ TEST(WindowPlacement, StoredPlacementIsKeptWhenItFitsElseBroughtOntoAScreen) {
   };
   for (const auto& c : cases) EXPECT_EQ(FitWindowPlacement(c.stored, screens), c.shown) << c.label;
   EXPECT_EQ(FitWindowPlacement({5, 5, 99999, 99999}, {}), (TWindowRect{5, 5, 99999, 99999}));
+  // A screen of no area holds nothing.
+  EXPECT_EQ(FitWindowPlacement({5, 5, 99999, 99999}, {{0, 0, 0, 0}}), (TWindowRect{5, 5, 99999, 99999}));
+  EXPECT_EQ(FitWindowPlacement({5, 5, 9999, 9999}, {{0, 0, 0, 768}, {0, 0, 1024, 768}}), (TWindowRect{0, 0, 1024, 768}));
 }

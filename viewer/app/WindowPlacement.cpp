@@ -23,16 +23,20 @@ int64_t Overlap(const TWindowRect& r, const TWindowRect& screen) {
 }  // namespace
 
 TWindowRect FitWindowPlacement(const TWindowRect& stored, const std::vector<TWindowRect>& screens) {
-  if (screens.empty()) return stored;
+  // A screen that leaves no area (one being switched off) can hold nothing.
+  std::vector<TWindowRect> areas;
   for (const TWindowRect& screen : screens)
+    if (screen.Width > 0 && screen.Height > 0) areas.push_back(screen);
+  if (areas.empty()) return stored;
+  for (const TWindowRect& screen : areas)
     if (Inside(stored, screen)) return stored;
-  const TWindowRect* best = &screens.front();
-  for (const TWindowRect& screen : screens)
+  const TWindowRect* best = &areas.front();
+  for (const TWindowRect& screen : areas)
     if (Overlap(stored, screen) > Overlap(stored, *best)) best = &screen;
   const TWindowRect& s = *best;
   TWindowRect r;
-  r.Width = std::clamp(stored.Width, 1, std::max(1, s.Width));
-  r.Height = std::clamp(stored.Height, 1, std::max(1, s.Height));
+  r.Width = std::clamp(stored.Width, 1, s.Width);
+  r.Height = std::clamp(stored.Height, 1, s.Height);
   r.Left = int32_t(std::clamp<int64_t>(stored.Left, s.Left, Right(s) - r.Width));
   r.Top = int32_t(std::clamp<int64_t>(stored.Top, s.Top, Bottom(s) - r.Height));
   return r;

@@ -16,8 +16,8 @@ struct TWindowRect {
 // screens: the area each screen leaves to windows. A stored rectangle that
 // lies wholly inside one of them is kept. Otherwise it goes to the screen
 // it overlaps most (the first when it overlaps none), no larger than that
-// screen and moved only as far as needed to lie inside it. No screens: the
-// stored rectangle.
+// screen and moved only as far as needed to lie inside it. Screens of no
+// area count for none; no screens: the stored rectangle.
 TWindowRect FitWindowPlacement(const TWindowRect& stored, const std::vector<TWindowRect>& screens);
 
 }  // namespace orvel
