@@ -34,21 +34,22 @@ bool ReadFileAtMost(const std::string& path, size_t limit, std::string& out) {
   int64_t size = 0;
   int fd = OpenRegularFile(path, &size);
   if (fd < 0) return false;
-  std::string data;
-  // The reported size is only a first guess: a file that grows while being
-  // read, or reports 0 as those under /proc do, is read to its end.
-  data.resize(std::min(limit, size_t(size)));
+  // The reported size is read in one piece; then, since a file may grow
+  // while it is read or report 0 (as those under /proc do), the rest up to
+  // its end in small pieces.
+  std::string data(std::min(limit, size_t(size)), '\0');
   size_t got = 0;
+  char piece[65536];
   bool ok = true;
-  for (;;) {
-    if (got == data.size()) {
-      if (got >= limit) break;
-      data.resize(std::min(limit, std::max<size_t>(got * 2, 65536)));
-    }
-    const ssize_t r = ::read(fd, data.data() + got, data.size() - got);
+  while (got < limit) {
+    const bool inPlace = got < data.size();
+    char* to = inPlace ? data.data() + got : piece;
+    const size_t room = inPlace ? data.size() - got : std::min(sizeof piece, limit - got);
+    const ssize_t r = ::read(fd, to, room);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) ok = false;  // a read error is no end of file
     if (r <= 0) break;
+    if (!inPlace) data.append(piece, size_t(r));
     got += size_t(r);
   }
   ::close(fd);
