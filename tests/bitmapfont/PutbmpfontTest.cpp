@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/CodePage.h"
@@ -150,6 +151,15 @@ TEST(Putbmpfont, WrongOrMissingHangulFontKeepsTheLoadedGlyphs) {
   LoadHangul(dir, "missing.han");
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(SameGlyph(before, Johab(0xD065)));
+}
+
+TEST(Putbmpfont, EmptyFontFilesChangeNothing) {
+  TempDir dir;
+  for (const char* name : {"empty.han", "empty.eng", "empty.ksg", "empty.spc", "hanja.fnt"}) dir.Write(name, "");
+  const auto before = std::make_unique<TBitmapFontTables>(BitmapFontTables());
+  ScopedFakeUI ui;
+  LoadBitmapFontsFrom(dir.Path(), "", "empty.eng", "empty.ksg", "empty.spc");
+  EXPECT_EQ(std::memcmp(before.get(), &BitmapFontTables(), sizeof *before), 0);
 }
 
 TEST(Putbmpfont, ABadHangulFontIsReportedOncePerFile) {

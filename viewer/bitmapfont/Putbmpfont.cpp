@@ -51,7 +51,7 @@ bool ReadAtMost(const std::string& path, size_t limit, std::vector<uint8_t>& out
 size_t ReadInto(const std::string& path, void* table, size_t size) {
   std::vector<uint8_t> bytes;
   if (!ReadAtMost(path, size, bytes)) return 0;
-  std::memcpy(table, bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(table, bytes.data(), bytes.size());
   return bytes.size();
 }
 
