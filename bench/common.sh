@@ -2,9 +2,12 @@
 # build of one benchmark program, and the peers the benchmarks time.
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Makes the deterministic corpus in $1 unless it is already complete.
+# Makes in the corpus folder $1 the files named after it (the standard set
+# when none is) that are not there yet, e.g. `ensure_corpus DIR ko-utf8-1g.txt`;
+# bench/corpus/make-corpus.py --help lists the names.
 ensure_corpus() {
-  [[ -f $1/SHA256SUMS ]] || "${MAKE_CORPUS:-$bench_root/../shared/bench/make-corpus.sh}" "$1"
+  ensure_peer python3 python3
+  python3 "$bench_root/bench/corpus/make-corpus.py" --if-missing "$@"
 }
 
 # Builds the project and the benchmark program $1 of bench/$2/.

@@ -1,6 +1,6 @@
 #pragma once
-// The ANSI code page: the code page that stands for the system code page of
-// the original platform ([Option] CodePage, default 949). Conversion is
+// The ANSI code page: the 8-bit code page of text files and bitmap-font
+// codes, a setting ([Option] CodePage, default 949). Conversion is
 // table-driven: the tables are built once per code page through ICU, so hot
 // paths (decoding files, measuring and drawing characters) never call ICU.
 #include <cstddef>

@@ -5,12 +5,16 @@
 
 #include "platform/Utf.h"
 
+#ifndef ORVEL_DATA_FROM_BINDIR
+#error "The installed layout comes from the build (packaging/CMakeLists.txt)"
+#endif
+
 namespace orvel {
 namespace fs = std::filesystem;
 namespace {
 
-std::string& FolderOverride() {
-  static std::string folder;
+TProgramFolder& FolderOverride() {
+  static TProgramFolder folder;
   return folder;
 }
 
@@ -25,20 +29,51 @@ bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+bool HoldsLangLinks(const std::string& folder) {
+  std::error_code ec;
+  return fs::is_regular_file(JoinPath(folder, "langlink.ini"), ec);
+}
+
+// The program folder of the executable itself, found once: it cannot move
+// while the program runs.
+const TProgramFolder& OwnProgramFolder() {
+  static const TProgramFolder folder = LocateProgramFolder(ExecutableFolder());
+  return folder;
+}
+
 }  // namespace
 
-std::string ProgramFolder() {
-  if (!FolderOverride().empty()) return FolderOverride();
+std::string ExecutableFolder() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return ".";
   return exe.parent_path().string();
 }
 
-void SetProgramFolder(const std::string& folder) {
+TProgramFolder LocateProgramFolder(const std::string& exeFolder) {
+  if (HoldsLangLinks(exeFolder)) return {exeFolder, false};
+  for (const char* relative : {ORVEL_DATA_FROM_BINDIR, ORVEL_DATA_FROM_CHECKERDIR}) {
+    std::string data = (fs::path(exeFolder) / relative).lexically_normal().string();
+    while (data.size() > 1 && data.back() == '/') data.pop_back();
+    if (HoldsLangLinks(data)) return {data, true};
+  }
+  return {exeFolder, false};
+}
+
+std::string ProgramFolder() {
+  if (!FolderOverride().Folder.empty()) return FolderOverride().Folder;
+  return OwnProgramFolder().Folder;
+}
+
+bool IsInstalledCopy() {
+  if (!FolderOverride().Folder.empty()) return FolderOverride().Installed;
+  return OwnProgramFolder().Installed;
+}
+
+void SetProgramFolder(const std::string& folder, bool installed) {
   std::string f = folder;
   while (f.size() > 1 && f.back() == '/') f.pop_back();
-  FolderOverride() = f;
+  FolderOverride() = {f, installed};
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
@@ -100,5 +135,20 @@ std::string ExtractFileExt(std::string_view path) {
 }
 
 std::u16string ExtensionOf(const std::string& path) { return FromUtf8(ExtractFileExt(path)); }
+
+namespace {
+std::string& UserFolderSetting() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void SetUserDataFolder(const std::string& folder) {
+  std::string f = folder;
+  while (f.size() > 1 && f.back() == '/') f.pop_back();
+  UserFolderSetting() = f;
+}
+
+std::string UserDataFolder() { return UserFolderSetting(); }
 
 }  // namespace orvel

@@ -9,9 +9,31 @@
 namespace orvel {
 
 // The folder of the running executable, without a trailing slash.
+std::string ExecutableFolder();
+
+// Where the data of an executable in exeFolder lie. A folder that holds
+// "langlink.ini" is a whole program folder (the build's bin/, a portable
+// copy) and is its own data folder. Otherwise the executable is installed
+// and its data are <prefix>/share/orvelreader, found relative to it from
+// where the installed layout puts the programs: bin/ (the viewer,
+// orvelexport) or libexec/orvelreader/ (renewscout). When neither holds
+// "langlink.ini", exeFolder itself, so missing data act as empty.
+struct TProgramFolder {
+  std::string Folder;
+  bool Installed = false;
+};
+TProgramFolder LocateProgramFolder(const std::string& exeFolder);
+
+// The program folder: the data folder of this run, without a trailing
+// slash (LocateProgramFolder of the executable's folder, or the folder set
+// below).
 std::string ProgramFolder();
-// Tests and tools may point the program at another folder.
-void SetProgramFolder(const std::string& folder);
+// Whether this run is an installed copy, whose folders belong to the
+// system: what it writes belongs in the user's own folders.
+bool IsInstalledCopy();
+// Tests and tools may point the program at another folder; an empty folder
+// returns to the executable's own.
+void SetProgramFolder(const std::string& folder, bool installed = false);
 
 // folder + "/" + name (name may hold "/" separated parts).
 std::string JoinPath(const std::string& folder, const std::string& name);
@@ -34,5 +56,11 @@ std::string BaseName(const std::string& path);
 std::string ExtractFileExt(std::string_view path);
 // The same as UTF-16, as the language registry compares extensions.
 std::u16string ExtensionOf(const std::string& path);
+
+// The user's own data folder (for example ~/.local/share/OrvelReader), set
+// once at start by the desktop side; empty when none is set. Data files the
+// user adds or edits there are looked at before the program folder's.
+void SetUserDataFolder(const std::string& folder);
+std::string UserDataFolder();
 
 }  // namespace orvel

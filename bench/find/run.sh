@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bench/find/run.sh [CORPUS_DIR] [REPEATS]: builds findbench and runs it on
-# the 100 MiB corpus files (made by the shared corpus script when missing).
+# the 100 MiB corpus files (made by bench/corpus/make-corpus.py when missing).
 set -euo pipefail
 source "$(dirname "$0")/../common.sh"
 corpus=${1:-/tmp/orvel-corpus}

@@ -1,15 +1,15 @@
-// fontbench [FONTS_FOLDER [UNIFONT_HEX [SHEET_PNG]]]
+// fontbench [FONTS_FOLDER [UNIFONT_HEX [SYLLABLE_FREQ [SHEET_PNG]]]]
 // (defaults: build/bin/Fonts, /usr/share/unifont/unifont.hex,
-// build/bench/fonts/font-contact-sheet.png)
+// tools/fontgen/syllable-freq.txt, build/bench/fonts/font-contact-sheet.png)
 // Composes all 11,172 Hangul syllables from FONTS_FOLDER/default.han the way
 // the viewer does and compares each with Unifont's glyph: prints the share
-// of pixel-identical syllables (all, and the 2,350 of KS X 1001), the mean
-// and the largest number of differing pixels, and writes a contact sheet of
-// composed syllables beside Unifont's.
-#include <QColor>
+// of pixel-identical syllables (all, the 2,350 of KS X 1001, and all weighted
+// by how often they occur in the frequency table's text), the mean and the
+// largest number of differing pixels, and the syllables whose differences
+// cost most (occurrences x pixels) with the syllables that keep the pieces
+// from drawing them exactly; writes a contact sheet of composed syllables
+// beside Unifont's.
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
@@ -18,55 +18,97 @@
 #include <string>
 #include <vector>
 
+#include "bench/fonts/ContactSheet.h"
 #include "platform/CodePage.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Utf.h"
+#include "tools/fontgen/FitConflicts.h"
+#include "tools/fontgen/HangulFit.h"
+#include "tools/fontgen/SyllableCounts.h"
 #include "tools/fontgen/UnifontHex.h"
 #include "viewer/bitmapfont/Codeconv.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 
 using namespace orvel;
+using namespace orvel::fontbench;
 using namespace orvel::fontgen;
 
 namespace {
 
-constexpr int kSyllables = 11172;
-
-int DifferingPixels(const TBitmapGlyph& composed, const TGlyphBits& unifont) {
+template <typename Glyph>
+int DifferingPixels(const Glyph& composed, const TGlyphBits& unifont) {
   int n = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) n += composed.Ink(x, y) != unifont.Ink(x, y);
   return n;
 }
 
+// Each syllable added counts weight times (1 when counting syllables,
+// its occurrences when counting text).
 struct Figures {
-  int identical = 0, count = 0, largest = 0;
-  long differing = 0;
-  void Add(int d) {
-    ++count;
-    identical += d == 0;
-    differing += d;
+  double identical = 0, count = 0, differing = 0;
+  int largest = 0;
+  void Add(int d, double weight = 1) {
+    if (weight == 0) return;
+    count += weight;
+    identical += d == 0 ? weight : 0;
+    differing += d * weight;
     largest = std::max(largest, d);
   }
   void Print(const char* what) const {
-    std::printf("%-26s %5d of %5d identical (%.1f%%), mean %.2f differing pixels, largest %d\n", what,
-                identical, count, 100.0 * identical / count, double(differing) / count, largest);
+    std::printf("%-26s %8.0f of %8.0f identical (%.1f%%), mean %.2f differing pixels, largest %d\n",
+                what, identical, count, 100.0 * identical / count, differing / count, largest);
   }
 };
 
-// Draws one 16 x 16 glyph at (x, y), scale pixels per dot; differing dots
-// of the composed glyph in red (extra ink) or orange (missing ink).
-void DrawGlyph(QImage& img, int x0, int y0, int scale, const TBitmapGlyph* composed,
-               const TGlyphBits& unifont) {
-  QPainter p(&img);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const bool want = unifont.Ink(x, y);
-      const bool ink = composed ? composed->Ink(x, y) : want;
-      QColor c = ink ? Qt::black : Qt::white;
-      if (composed && ink && !want) c = QColor(220, 0, 0);
-      if (composed && !ink && want) c = QColor(255, 170, 60);
-      p.fillRect(x0 + x * scale, y0 + y * scale, scale, scale, c);
+std::string Syllable(int s) { return ToUtf8(std::u16string(1, char16_t(0xAC00 + s))); }
+
+// For each syllable of the list, the piece whose other syllables keep it
+// from being drawn exactly: the jamo, how often those syllables occur in
+// all, and the most frequent of them.
+void PrintConflicts(const std::vector<TGlyphBits>& syllables, const std::vector<double>& counts,
+                    const std::vector<int>& list) {
+  static const char16_t* const kJamo[3] = {
+      u"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ", u"ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ",
+      u"ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ"};
+  static const char* const kRole[3] = {"initial", "vowel", "final"};
+  std::printf("what keeps them from being exact (the syllables sharing a piece that need it drawn otherwise):\n");
+  const std::vector<TExactConflicts> conflicts = ExactConflicts(syllables, FitWeights(counts), list);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int s = list[i];
+    const THangulParts p = HangulParts(SyllableToJohab(char16_t(0xAC00 + s)));
+    const int index[3] = {p.Initial, p.Vowel, p.Final}, set[3] = {p.InitialSet, p.VowelSet, p.FinalSet};
+    std::printf("  %s %6.0f:%s", Syllable(s).c_str(), counts[size_t(s)], conflicts[i].Alone ? "" : " not even alone;");
+    for (int k = 0; k < 3; ++k) {
+      std::vector<int> with = conflicts[i].With[size_t(k)];
+      double total = 0;
+      for (int t : with) total += counts[size_t(t)];
+      if (total == 0) continue;
+      std::stable_sort(with.begin(), with.end(), [&](int a, int b) { return counts[size_t(a)] > counts[size_t(b)]; });
+      std::printf(" %s %s set %d against %.0f (", kRole[k],
+                  ToUtf8(std::u16string(1, kJamo[k][index[k] - 1])).c_str(), set[k], total);
+      for (size_t j = 0; j < std::min<size_t>(4, with.size()) && counts[size_t(with[j])] > 0; ++j)
+        std::printf("%s%s %.0f", j ? ", " : "", Syllable(with[j]).c_str(), counts[size_t(with[j])]);
+      std::printf(");");
     }
+    std::printf("\n");
+  }
+}
+
+// The share of the text drawn exactly when the fit counts only the
+// syllables of the text, none of the others.
+void PrintTextOnlyFit(const std::vector<TGlyphBits>& syllables, const std::vector<double>& counts) {
+  const std::vector<float> weights(counts.begin(), counts.end());
+  const THangulPieces pieces = FitHangulPieces(syllables, weights);
+  Figures all, text;
+  for (int s = 0; s < kSyllables; ++s) {
+    const int d = DifferingPixels(ComposeSyllable(pieces, s), syllables[size_t(s)]);
+    all.Add(d);
+    text.Add(d, counts[size_t(s)]);
+  }
+  std::printf("fitted to the text's syllables alone (unseen ones not counted at all):\n");
+  text.Print("  syllables of the text");
+  all.Print("  all syllables");
 }
 
 }  // namespace
@@ -79,29 +121,55 @@ int main(int argc, char** argv) {
       argc > 1 ? argv[1]
                : std::filesystem::weakly_canonical(ProgramFolder() + "/../../bin/Fonts").string();
   const std::string hex = argc > 2 ? argv[2] : "/usr/share/unifont/unifont.hex";
-  const std::string sheet = argc > 3 ? argv[3] : JoinPath(ProgramFolder(), "font-contact-sheet.png");
+  const std::string freq = argc > 3 ? argv[3] : ORVEL_SYLLABLE_FREQ;
+  const std::string sheet = argc > 4 ? argv[4] : JoinPath(ProgramFolder(), "font-contact-sheet.png");
 
   std::vector<TGlyphBits> unifont;
   if (!LoadUnifontHex(hex, unifont)) {
     std::fprintf(stderr, "fontbench: cannot read %s\n", hex.c_str());
     return 1;
   }
+  std::vector<double> counts;
+  if (!LoadSyllableCounts(freq, counts)) {
+    std::fprintf(stderr, "fontbench: cannot read %s\n", freq.c_str());
+    return 1;
+  }
   LoadBitmapFontsFrom(fonts, "default.han", "", "", "");
   SetAnsiCodePage(949);
+  const std::vector<TGlyphBits> syllables(unifont.begin() + 0xAC00, unifont.begin() + 0xAC00 + kSyllables);
 
-  Figures all, ks;
+  Figures all, ks, text;
   std::vector<int> diff(kSyllables);
   for (int s = 0; s < kSyllables; ++s) {
     const char16_t ch = char16_t(0xAC00 + s);
     diff[size_t(s)] = DifferingPixels(BitmapGlyphOfCode(SyllableToJohab(ch), true), unifont[ch]);
     all.Add(diff[size_t(s)]);
+    text.Add(diff[size_t(s)], counts[size_t(s)]);
     // The KS X 1001 syllables are the ones code page 949 puts in rows 16-40.
     const uint16_t code = Ansi().code[ch];
     if (code >> 8 >= 0xB0 && code >> 8 <= 0xC8 && (code & 0xFF) >= 0xA1) ks.Add(diff[size_t(s)]);
   }
-  std::printf("default.han from %s against %s\n", fonts.c_str(), hex.c_str());
+  std::printf("default.han from %s against %s, text of %s\n", fonts.c_str(), hex.c_str(), freq.c_str());
   all.Print("all syllables");
   ks.Print("KS X 1001 syllables");
+  text.Print("syllables of the text");
+
+  // The syllables whose differences a reader meets most often.
+  auto cost = [&](int s) { return counts[size_t(s)] * diff[size_t(s)]; };
+  std::vector<int> costliest;
+  for (int s = 0; s < kSyllables; ++s)
+    if (cost(s) > 0) costliest.push_back(s);
+  std::stable_sort(costliest.begin(), costliest.end(), [&](int a, int b) { return cost(a) > cost(b); });
+  costliest.resize(std::min<size_t>(30, costliest.size()));
+  std::printf("costliest differences (occurrences x differing pixels, share of the text):\n");
+  for (size_t i = 0; i < costliest.size(); ++i) {
+    const int s = costliest[i];
+    std::printf("  %s %7.0f x %2d = %8.0f  (%.2f%%)%s", Syllable(s).c_str(), counts[size_t(s)], diff[size_t(s)],
+                cost(s), 100.0 * counts[size_t(s)] / text.count, i % 2 ? "\n" : "   ");
+  }
+  if (costliest.size() % 2) std::printf("\n");
+  PrintConflicts(syllables, counts, costliest);
+  PrintTextOnlyFit(syllables, counts);
 
   // The cost of building one glyph as the viewer does for every drawn
   // character: code page look-up, Johab conversion, composition.
@@ -114,9 +182,12 @@ int main(int argc, char** argv) {
   std::printf("glyph of a syllable: %.1f ns (%d glyphs built, check %u)\n", ns / (kRepeats * kSyllables),
               kRepeats * kSyllables, sink % 10);
 
-  // Contact sheet: common syllables, then the worst ones; each as composed
-  // (differences marked) beside Unifont's.
-  std::u16string shown =
+  // Contact sheet: the costliest syllables, common syllables, then the
+  // worst ones.
+  std::u16string shown;
+  for (int s : costliest) shown.push_back(char16_t(0xAC00 + s));
+  shown.resize((shown.size() + kSheetColumns - 1) / kSheetColumns * kSheetColumns, 0);
+  shown +=
       u"원권웬눈관가각간갈감갑강개거건걸것게겨결경고공과광교구국군굴권귀그근글기길김"
       u"나날남내너널네녀년노놀농뇌누는늘니다단달담대더던데도동되된두둘뒤드들등디따때또뚜"
       u"라래러런렇려력령로록론료루류률르른를름리린림마만많말맞매머먹멀메며면명모목몰못무"
@@ -132,43 +203,12 @@ int main(int argc, char** argv) {
   for (int s = 0; s < kSyllables; ++s) worst[size_t(s)] = s;
   std::stable_sort(worst.begin(), worst.end(), [&](int a, int b) { return diff[size_t(a)] > diff[size_t(b)]; });
   for (int i = 0; i < 40; ++i) shown.push_back(char16_t(0xAC00 + worst[size_t(i)]));
-
-  // Each entry: composed as the viewer draws it, composed with differences
-  // marked, Unifont's. Above them a line of text at twice the size.
-  const std::u16string sample = u"원 권 웬 눈 관 월요일 대한민국 원화 환율 괜찮은 뭔가 웃긴 회의 결과입니다";
-  constexpr int kScale = 3, kCell = 16 * kScale, kEntry = 3 * kCell + 8, kGap = 10, kPerRow = 12;
-  const int rows = int((shown.size() + kPerRow - 1) / kPerRow);
-  const int textHeight = 2 * 16 + 2 * kGap;
-  QImage img(kPerRow * (kEntry + kGap) + kGap, textHeight + rows * (kCell + kGap) + kGap, QImage::Format_RGB32);
-  img.fill(QColor(200, 210, 225));
-  {
-    QPainter p(&img);
-    p.fillRect(0, 0, img.width(), textHeight, Qt::white);
-    int x = kGap;
-    for (char16_t ch : sample) {
-      const TBitmapGlyph g = ch == u' ' ? TBitmapGlyph{} : BitmapGlyphOfCode(SyllableToJohab(ch), true);
-      for (int y = 0; y < 16; ++y)
-        for (int gx = 0; gx < 16; ++gx)
-          if (ch != u' ' && g.Ink(gx, y)) p.fillRect(x + gx * 2, kGap + y * 2, 2, 2, Qt::black);
-      x += ch == u' ' ? 16 : 32;
-    }
-  }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const int x = kGap + int(i % kPerRow) * (kEntry + kGap);
-    const int y = textHeight + kGap + int(i / kPerRow) * (kCell + kGap);
-    const TBitmapGlyph g = BitmapGlyphOfCode(SyllableToJohab(shown[i]), true);
-    TGlyphBits plain;
-    for (int gy = 0; gy < 16; ++gy)
-      for (int gx = 0; gx < 16; ++gx)
-        if (g.Ink(gx, gy)) plain.SetInk(gx, gy);
-    DrawGlyph(img, x, y, kScale, nullptr, plain);
-    DrawGlyph(img, x + kCell + 4, y, kScale, &g, unifont[shown[i]]);
-    DrawGlyph(img, x + 2 * kCell + 8, y, kScale, nullptr, unifont[shown[i]]);
-  }
-  if (!img.save(QString::fromStdString(sheet))) {
+  const std::u16string sample = u"문서 운영 원본 분류 준비 눈 완료 중요 왕 된 군 권한 대한민국 원화 환율 괜찮은 회의 결과";
+  if (!WriteContactSheet(sheet, sample, shown, unifont)) {
     std::fprintf(stderr, "fontbench: cannot write %s\n", sheet.c_str());
     return 1;
   }
-  std::printf("contact sheet: %s (composed; composed with extra ink red, missing ink orange; Unifont)\n", sheet.c_str());
+  std::printf("contact sheet: %s (costliest first; composed; composed with extra ink red, missing ink orange; "
+              "Unifont)\n", sheet.c_str());
   return 0;
 }

@@ -5,14 +5,13 @@
 # prints MB/s (10^6 bytes of input per second, best of several runs) and the
 # ratios. Installs the two peers with apt-get when they are missing.
 set -euo pipefail
-ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/../common.sh"
+ROOT=$bench_root
 CORPUS=${1:-/tmp/orvel-corpus}
 RUNS=${RUNS:-20}       # orvelexport runs per file (best counts; a run is short, so noise needs many)
 PEER_RUNS=${PEER_RUNS:-2}
 
-if [[ ! -f $CORPUS/SHA256SUMS ]]; then
-  "$ROOT/../shared/bench/make-corpus.sh" "$CORPUS"
-fi
+ensure_corpus "$CORPUS"
 
 missing=()
 command -v highlight >/dev/null || missing+=(highlight)

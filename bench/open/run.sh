@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bench/open/run.sh [CORPUS_DIR] [REPEATS]: builds openbench and runs it on
-# the 100 MiB corpus files (made by the shared corpus script when missing),
+# the 100 MiB corpus files (made by bench/corpus/make-corpus.py when missing),
 # with vim on the same files in the same run.
 set -euo pipefail
 source "$(dirname "$0")/../common.sh"

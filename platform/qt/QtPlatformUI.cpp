@@ -4,10 +4,10 @@
 #include <QCursor>
 #include <QMessageBox>
 
+#include "platform/qt/QtWide.h"
+
 namespace orvel {
 namespace {
-
-QString ToQ(std::u16string_view s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
 
 QMessageBox::Icon ToQIcon(MsgIcon icon) {
   switch (icon) {

@@ -227,6 +227,11 @@ TEST(IniFile, SettingsFileLiesInTheProgramFolderOrTheUserConfig) {
   SetProgramFolder(program);
   EXPECT_EQ(SettingsFilePath(), program + "/orvelreader.ini");
 
+  // An installed copy keeps its settings per user, even where it could
+  // write into its data folder, and even when a file lies there.
+  SetProgramFolder(program, true);
+  EXPECT_EQ(SettingsFilePath(), dir.File("xdg") + "/OrvelReader/OrvelReader.ini");
+
   SetProgramFolder("");
   ::unsetenv("XDG_CONFIG_HOME");
 }

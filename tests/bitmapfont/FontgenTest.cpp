@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/fontgen/HangulFit.h"
+#include "tools/fontgen/SyllableCounts.h"
 #include "tools/fontgen/UnifontHex.h"
 #include "tools/fontgen/WholeFonts.h"
 #include "support/TempDir.h"
@@ -79,6 +80,14 @@ TGlyphBits Glyph(int width, std::initializer_list<std::pair<int, int>> ink) {
   return g;
 }
 
+// The syllables the fit draws otherwise than given.
+std::vector<int> Differing(const THangulPieces& fit, const std::vector<TGlyphBits>& syllables) {
+  std::vector<int> out;
+  for (int s = 0; s < kSyllables; ++s)
+    if (std::memcmp(Compose(fit, char16_t(0xAC00 + s)).Bits, syllables[size_t(s)].Bits, 32) != 0) out.push_back(s);
+  return out;
+}
+
 }  // namespace
 
 TEST(Fontgen, FitRecoversPiecesOfATrulyComposedFont) {
@@ -86,7 +95,7 @@ TEST(Fontgen, FitRecoversPiecesOfATrulyComposedFont) {
   std::vector<TGlyphBits> syllables;
   for (int s = 0; s < kSyllables; ++s) syllables.push_back(Compose(truth, char16_t(0xAC00 + s)));
 
-  const THangulPieces fit = FitHangulPieces(syllables);
+  const THangulPieces fit = FitHangulPieces(syllables, std::vector<float>(kSyllables, 1.0f));
   for (int s = 0; s < kSyllables; ++s) {
     const TGlyphBits got = Compose(fit, char16_t(0xAC00 + s));
     ASSERT_EQ(std::memcmp(got.Bits, syllables[size_t(s)].Bits, 32), 0) << "syllable " << s;
@@ -102,6 +111,31 @@ TEST(Fontgen, FitRecoversPiecesOfATrulyComposedFont) {
   const std::string file = HangulFontFile(fit);
   ASSERT_EQ(file.size(), size_t(kHanFontSize));
   EXPECT_EQ(file.substr(0, 32), std::string(32, '\0'));  // glyph 0 of set 0
+}
+
+TEST(Fontgen, AHeavierSyllableIsDrawnExactlyAtTheCostOfLighterOnes) {
+  const THangulPieces truth = RandomPieces();
+  std::vector<TGlyphBits> syllables;
+  for (int s = 0; s < kSyllables; ++s) syllables.push_back(Compose(truth, char16_t(0xAC00 + s)));
+  // 나 alone lacks one pixel of its initial, which it shares with 내, 냐 ...
+  // 니: one piece cannot draw both.
+  const int na = u'나' - 0xAC00;
+  const THangulParts parts = HangulParts(SyllableToJohab(u'나'));
+  const TGlyphBits& initial = truth.Initial[parts.InitialSet][parts.Initial];
+  int p = 0;
+  while (!initial.Ink(p % 16, p / 16)) ++p;
+  syllables[size_t(na)].Bits[(p / 16) * 2 + (p % 16) / 8] &= uint8_t(~(0x80 >> (p % 8)));
+  std::vector<int> sharing;
+  for (int s = 0; s < kSyllables; ++s) {
+    const THangulParts other = HangulParts(SyllableToJohab(char16_t(0xAC00 + s)));
+    if (s != na && other.InitialSet == parts.InitialSet && other.Initial == parts.Initial) sharing.push_back(s);
+  }
+  ASSERT_FALSE(sharing.empty());
+
+  std::vector<float> weights(kSyllables, 1.0f);
+  EXPECT_EQ(Differing(FitHangulPieces(syllables, weights), syllables), std::vector<int>{na});
+  weights[size_t(na)] = 100;
+  EXPECT_EQ(Differing(FitHangulPieces(syllables, weights), syllables), sharing);
 }
 
 TEST(Fontgen, SymbolCellsCentreStretchOrReplaceNarrowGlyphs) {
@@ -147,4 +181,19 @@ TEST(Fontgen, ReadsUnifontHexLines) {
   EXPECT_EQ(glyphs[0xAC00].Bits[5], 0x10);   // row 2, right byte
   EXPECT_EQ(glyphs[0x42].Width, 0);
   EXPECT_FALSE(LoadUnifontHex(dir.File("missing.hex"), glyphs));
+}
+
+TEST(Fontgen, ReadsTheSyllableFrequencyTable) {
+  test::TempDir dir;
+  std::vector<double> counts;
+  ASSERT_TRUE(LoadSyllableCounts(dir.Write("f.txt", "# header\nB2E4\t39166\r\nAC00\t2\n\nD7A3\t1\n"), counts));
+  ASSERT_EQ(counts.size(), size_t(kSyllables));
+  EXPECT_EQ(counts[0xB2E4 - 0xAC00], 39166);
+  EXPECT_EQ(counts[0], 2);
+  EXPECT_EQ(counts[kSyllables - 1], 1);
+  EXPECT_EQ(counts[1], 0);
+  // Not a syllable, or not a count: the table is not used at all.
+  for (const char* bad : {"0041\t3\n", "AC00 many\n", "AC00\t-1\n"})
+    EXPECT_FALSE(LoadSyllableCounts(dir.Write("bad.txt", bad), counts)) << bad;
+  EXPECT_FALSE(LoadSyllableCounts(dir.File("missing.txt"), counts));
 }

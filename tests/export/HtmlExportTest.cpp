@@ -1,6 +1,8 @@
 // The page of Save as HTML.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <random>
 
@@ -197,6 +199,56 @@ TEST_F(HtmlExportTest, ExportWritesOrReports) {
   EXPECT_EQ(ui.busyDepth, 0);
   EXPECT_THROW(ExportHtml(folder.Path() + "/missing/out.html", lines, hl, "a.sql"), EOrvelError);
   EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(HtmlExportTest, ProgressIsToldRowsInOrderAndCanCancel) {
+  ScopedFakeUI ui;
+  TOVSynHighlighter hl(folder.Path());
+  hl.SetLang(u"SQL");
+  TOVSynStringList lines;
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "select " + std::to_string(i) + " /* note */\n";
+  FillLines(lines, text);
+  hl.Execute(&lines);
+  const int32_t count = lines.GetCount();
+  const std::string out = folder.Path() + "/out.html";
+
+  std::vector<int32_t> told;
+  ASSERT_TRUE(ExportHtml(out, lines, hl, "a.sql", [&](int32_t done, int32_t rows) {
+    EXPECT_EQ(rows, count);
+    told.push_back(done);
+    return true;
+  }));
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_EQ(told.back(), count);
+  std::string written;
+  ASSERT_TRUE(ReadWholeFile(out, written));
+  EXPECT_EQ(written, BuildHtmlPage(lines, hl, "a.sql"));  // watching changes no byte
+  const size_t wholeSize = written.size();
+
+  // Cancelled, even at the last word: the old page stays as it was.
+  ASSERT_TRUE(WriteFileAtomic(out, "old page"));
+  EXPECT_FALSE(ExportHtml(out, lines, hl, "a.sql", [](int32_t, int32_t) { return false; }));
+  ASSERT_TRUE(ReadWholeFile(out, written));
+  EXPECT_EQ(written, "old page");
+  EXPECT_FALSE(ExportHtml(folder.Path() + "/new.html", lines, hl, "a.sql", [](int32_t, int32_t) { return false; }));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/new.html"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3) << "no temporary file left";
+  EXPECT_EQ(ui.busyDepth, 0);
+
+  // On one thread every band is told, and a cancel stops the rest.
+  const std::vector<std::u16string> names = BuildStyleClassNames(hl);
+  TSpanTags tags;
+  for (const std::u16string& name : names) tags.Add("<span class=\"" + ToUtf8(name) + "\">");
+  TPageBuffer page;
+  int calls = 0;
+  EXPECT_FALSE(WriteBody(page, lines, tags, {1024, 1}, [&](int32_t done, int32_t) {
+    EXPECT_LT(done, count);
+    return ++calls < 2;
+  }));
+  EXPECT_EQ(calls, 2);
+  EXPECT_LT(page.View().size(), wholeSize / 4);
 }
 
 }  // namespace

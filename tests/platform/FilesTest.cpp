@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "platform/Errors.h"
 #include "platform/FileUtil.h"
 #include "platform/ProgramFolder.h"
@@ -19,6 +21,34 @@ TEST(ProgramFolder, DataFilesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(DataFilePath("syntax/cpp.syn"), dir.File("syntax/cpp.syn"));
   EXPECT_EQ(DataFilePath("syntax/missing.syn"), dir.File("syntax/missing.syn"));
   SetProgramFolder("");
+}
+
+TEST(ProgramFolder, DataLieBesideTheExecutableOrInTheInstalledShareFolder) {
+  test::TempDir dir;
+  dir.Write("portable/langlink.ini", "");
+  dir.Write("usr/share/orvelreader/langlink.ini", "");
+  std::filesystem::create_directories(dir.File("usr/bin"));
+  std::filesystem::create_directories(dir.File("usr/libexec/orvelreader"));
+  std::filesystem::create_directories(dir.File("elsewhere/bin"));
+  const std::string share = dir.File("usr/share/orvelreader");
+  struct {
+    const char* exeFolder;
+    std::string folder;
+    bool installed;
+  } cases[] = {
+      {"portable", dir.File("portable"), false},            // a build folder or a copy of one
+      {"usr/bin", share, true},                             // the viewer, orvelexport
+      {"usr/libexec/orvelreader", share, true},             // renewscout
+      {"elsewhere/bin", dir.File("elsewhere/bin"), false},  // no data anywhere: the folder itself
+  };
+  for (const auto& c : cases) {
+    const TProgramFolder found = LocateProgramFolder(dir.File(c.exeFolder));
+    EXPECT_EQ(found.Folder, c.folder) << c.exeFolder;
+    EXPECT_EQ(found.Installed, c.installed) << c.exeFolder;
+  }
+  // A copy of the whole program folder beside an installed one wins.
+  dir.Write("usr/bin/langlink.ini", "");
+  EXPECT_EQ(LocateProgramFolder(dir.File("usr/bin")).Folder, dir.File("usr/bin"));
 }
 
 TEST(FileUtil, AtomicWriteReplacesWholeOrLeavesTheOldFile) {

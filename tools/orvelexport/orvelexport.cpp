@@ -1,4 +1,5 @@
 // orvelexport FILE OUT.html [--lang NAME] [--encoding ascii|unicode|utf-8]
+// orvelexport --help | --version
 //
 // Loads FILE as the viewer does (encoding detection, the extension table of
 // the program folder's "langlink.ini", the "syntax" folder beside it),
@@ -23,12 +24,17 @@
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 
+#ifndef ORVEL_VERSION
+#error "ORVEL_VERSION comes from the build (tools/orvelexport/CMakeLists.txt)"
+#endif
+
 using namespace orvel;
 
 namespace {
 
 const char kUsage[] =
     "usage: orvelexport FILE OUT.html [--lang NAME] [--encoding ascii|unicode|utf-8] [--timings]\n"
+    "       orvelexport --help | --version\n"
     "Writes FILE as an HTML page with its syntax highlighting.\n"
     "The language comes from FILE's extension (langlink.ini) unless --lang names one.\n"
     "Exit status: 0 written, 1 usage, 2 input unreadable or empty, 3 no language, 4 output not written.\n";
@@ -61,6 +67,9 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "-h" || arg == "--help") {
       std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--version") {
+      std::fputs("orvelexport (OrvelReader) " ORVEL_VERSION "\n", stdout);
       return 0;
     } else if (arg == "--lang" || arg == "--encoding") {
       if (i + 1 >= argc) return Fail(1, arg + " needs a value\n" + kUsage);

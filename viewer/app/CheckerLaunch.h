@@ -1,6 +1,6 @@
 #pragma once
-// How the viewer starts renewscout: the program beside the viewer and the
-// five values of this build, plus the switch when the user asked.
+// How the viewer starts renewscout: the program where this build puts it
+// and the five values of this build, plus the switch when the user asked.
 #include <string>
 #include <vector>
 
@@ -26,9 +26,13 @@ std::u16string CheckerUpdateURL();
 // at every start.
 bool CheckerHasUpdateHost();
 
-// The command for a viewer running from viewerFolder. At start-up the check
+// The folder of renewscout: the program folder, or for an installed copy
+// <prefix>/libexec/orvelreader/ found relative to the viewer.
+std::string CheckerFolder();
+
+// The command that starts renewscout in checkerFolder. At start-up the check
 // is quiet; from the menu (atStartup false) the switch "showupdatemsg" makes
 // renewscout also say that no newer version exists.
-TCheckerCommand BuildCheckerCommand(const std::string& viewerFolder, bool atStartup);
+TCheckerCommand BuildCheckerCommand(const std::string& checkerFolder, bool atStartup);
 
 }  // namespace orvel

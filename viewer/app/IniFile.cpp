@@ -228,6 +228,11 @@ void TMemIniFile::EraseSection(std::string_view section) {
   }
 }
 
+void TMemIniFile::WriteSectionLines(std::string_view section, const std::vector<std::string>& lines) {
+  EraseSection(section);
+  if (!lines.empty()) FSections.push_back({std::string(section), lines});
+}
+
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
   TSection* s = Find(section);
   int32_t i = s ? IndexOfKey(s->Lines, key) : -1;
@@ -241,10 +246,13 @@ std::vector<std::string> TMemIniFile::GetSections() const {
 }
 
 std::string SettingsFolder() {
+  // An installed copy keeps its settings per user, even when it could
+  // write beside itself (as root may).
   const std::string program = ProgramFolder();
   std::error_code ec;
-  if (std::filesystem::exists(FindIgnoringCase(program, std::string(kSettingsName)), ec) ||
-      ::access(program.c_str(), W_OK) == 0)
+  if (!IsInstalledCopy() &&
+      (std::filesystem::exists(FindIgnoringCase(program, std::string(kSettingsName)), ec) ||
+       ::access(program.c_str(), W_OK) == 0))
     return program;
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   std::string base;

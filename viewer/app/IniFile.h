@@ -70,6 +70,10 @@ class TMemIniFile {
   std::vector<std::string> ReadSectionValues(std::string_view section) const;
   // Removes the first section of that name.
   void EraseSection(std::string_view section);
+  // EraseSection, then (unless lines is empty) a section of that name after
+  // the others holding the lines as they are, so that two lines with one
+  // key both stay.
+  void WriteSectionLines(std::string_view section, const std::vector<std::string>& lines);
   void DeleteKey(std::string_view section, std::string_view key);
   // Every section name in file order, duplicates included.
   std::vector<std::string> GetSections() const;
@@ -94,7 +98,9 @@ bool ParseIniInteger(std::string_view text, int32_t& value);
 
 // Where "OrvelReader.ini" lives: in the program folder when that folder is
 // writable or already holds the file, otherwise in
-// $XDG_CONFIG_HOME/OrvelReader/ (default ~/.config/OrvelReader/).
+// $XDG_CONFIG_HOME/OrvelReader/ (default ~/.config/OrvelReader/). An
+// installed copy always uses the latter, so it never writes under its
+// prefix.
 std::string SettingsFolder();
 std::string SettingsFilePath();
 

@@ -65,10 +65,11 @@ class TSearchPattern {
   TVariants FFirst, FLast;
 };
 
-// A hit found by FindInLines: the first character's position.
-// Forward: lines sy .. ey, starting at column sx on line sy. Backward: lines
-// sy down to ey, starting at column sx on line sy. Returns kNoPoint when
-// nothing matches. An empty text never matches.
+// The position of the first character of the nearest match, or kNoPoint
+// when nothing matches (an empty text never matches). Forward: lines
+// start.Y .. endLine, the first a match at start.X or after it. Backward:
+// lines start.Y down to endLine, the first a match at start.X or before it;
+// a start beyond the last line searches from the document's end.
 TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
                    int32_t endLine);
 

@@ -64,8 +64,9 @@ std::string ClassNameOf(const std::vector<std::u16string>& classNames, int id) {
   return id >= 0 && size_t(id) < classNames.size() ? EscapeHtml(classNames[size_t(id)]) : std::string();
 }
 
-void BuildPage(TPageBuffer& page, const TOVSynStringList& lines, const TOVSynHighlighter& highlighter,
-               const std::string& fileName, TPageSharing sharing) {
+// False when progress cancelled the page.
+bool BuildPage(TPageBuffer& page, const TOVSynStringList& lines, const TOVSynHighlighter& highlighter,
+               const std::string& fileName, TPageSharing sharing, const TExportProgress& progress = {}) {
   const std::vector<std::u16string> classNames = BuildStyleClassNames(highlighter);
   TSpanTags tags;
   for (size_t i = 0; i < classNames.size(); ++i) tags.Add("<span class=\"" + ClassNameOf(classNames, int(i)) + "\">");
@@ -79,10 +80,11 @@ void BuildPage(TPageBuffer& page, const TOVSynStringList& lines, const TOVSynHig
   page.AddLine("</head>");
   page.AddLine("<body bgcolor=\"" + HexColor(highlighter.GetStyles(0).Back) + "\">");
   page.AddLine("<div class=\"" + ClassNameOf(classNames, 0) + "\">");
-  WriteBody(page, lines, tags, sharing);
+  if (!WriteBody(page, lines, tags, sharing, progress)) return false;
   page.AddLine("</div>");
   page.AddLine("</body>");
   page.AddLine("</html>");
+  return true;
 }
 
 }  // namespace
@@ -125,13 +127,14 @@ std::string BuildHtmlPage(const TOVSynStringList& lines, const TOVSynHighlighter
 }
 
 bool ExportHtml(const std::string& outFile, const TOVSynStringList& lines, const TOVSynHighlighter& highlighter,
-                const std::string& fileName) {
+                const std::string& fileName, const TExportProgress& progress) {
   if (highlighter.GetLang().empty() || highlighter.GetLangCount() == 0 || lines.GetCount() == 0) return false;
   BusyCursor busy;
   TAtomicFileWriter file(outFile);
   if (!file.Ok()) ThrowWriteError(outFile);
   TPageBuffer page(&file, &outFile);
-  BuildPage(page, lines, highlighter, fileName, TPageSharing());
+  // A cancelled page is dropped with its temporary file.
+  if (!BuildPage(page, lines, highlighter, fileName, TPageSharing(), progress)) return false;
   page.Flush();
   // An exported page is made again from its document at will, so it is not
   // forced to the disk: waiting for that would cost more than building it.

@@ -3,6 +3,7 @@
 // as one UTF-8 HTML page, one CSS class per style of every loaded language,
 // one span per highlighted run and one output line per document line.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,17 @@ struct TPageSharing {
 std::string BuildHtmlPage(const TOVSynStringList& lines, const TOVSynHighlighter& highlighter,
                           const std::string& fileName, TPageSharing sharing = {});
 
+// Told how far the page's body has come: the rows written so far and the
+// row count. Called only on the thread that asked for the page, between
+// stretches of rows and last with all rows written; returning false
+// cancels the page.
+using TExportProgress = std::function<bool(int32_t rowsDone, int32_t rowCount)>;
+
 // Writes the page to outFile through a temporary file. Does nothing and
-// returns false when there is no language or no line; throws EOrvelError
-// when the file cannot be written.
+// returns false when there is no language or no line, and returns false
+// with nothing written (an old outFile left as it was) when progress
+// cancelled it; throws EOrvelError when the file cannot be written.
 bool ExportHtml(const std::string& outFile, const TOVSynStringList& lines, const TOVSynHighlighter& highlighter,
-                const std::string& fileName);
+                const std::string& fileName, const TExportProgress& progress = {});
 
 }  // namespace orvel

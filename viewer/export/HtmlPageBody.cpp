@@ -5,7 +5,9 @@
 //      at its end to the next band (cheap: most bands leave it alone),
 //   3. write it into their own buffer,
 //   4. wait for its turn and put it into the page.
-// Steps 1 and 3 run side by side; 2 and 4 go band after band. A thread's
+// Steps 1 and 3 run side by side; 2 and 4 go band after band. The calling
+// thread is one of the workers; after each band it puts into the page it
+// tells the progress callback, which may cancel the rest. A thread's
 // buffer is used again for its next band, so it stays in that processor's
 // cache and its memory is taken from the system only once. Bands are
 // small, so that the first is ready early and the page in memory is one
@@ -31,11 +33,13 @@ constexpr size_t kAbandoned = std::numeric_limits<size_t>::max();
 
 class TBodyWriter {
  public:
-  TBodyWriter(TPageBuffer& page, const TOVSynStringList& lines, const TSpanTags& tags, std::vector<int32_t> cuts)
-      : FPage(page), FLines(lines), FTags(tags), FCuts(std::move(cuts)), FStarts(FCuts.size()) {}
+  TBodyWriter(TPageBuffer& page, const TOVSynStringList& lines, const TSpanTags& tags, std::vector<int32_t> cuts,
+              const TExportProgress& progress)
+      : FPage(page), FLines(lines), FTags(tags), FCuts(std::move(cuts)), FStarts(FCuts.size()), FProgress(progress) {}
 
-  // Runs on each thread until no band is left.
-  void Work() {
+  // Runs on each thread until no band is left; caller: the thread that
+  // asked for the body, the only one that tells the progress callback.
+  void Work(bool caller) {
     TPageBuffer text;
     TMarkEffect effect;
     std::vector<int32_t> stack;
@@ -53,6 +57,7 @@ class TBodyWriter {
         if (!Await(FTurn, band)) return;
         FPage.AppendLarge(text.View());
         Advance(FTurn, band);
+        if (caller && !Tell(last)) return;
       } catch (...) {
         Abandon(std::current_exception());
         return;
@@ -60,9 +65,12 @@ class TBodyWriter {
     }
   }
 
-  // The first failure of any thread, once all have ended.
-  void RethrowFailure() {
+  // The first failure of any thread, once all have ended; false when the
+  // progress callback cancelled the work. The callback hears of the end
+  // too, so that it always has a last say.
+  bool Finish() {
     if (FFailure) std::rethrow_exception(FFailure);
+    return !FCancelled && Tell(FLines.GetCount());
   }
 
  private:
@@ -77,6 +85,16 @@ class TBodyWriter {
   void Advance(std::atomic<size_t>& step, size_t band) {
     size_t expected = band;
     if (step.compare_exchange_strong(expected, band + 1, std::memory_order_acq_rel)) step.notify_all();
+  }
+  // Tells the progress callback (on the calling thread), once per row
+  // count; false, with the work abandoned, when it cancels.
+  bool Tell(int32_t rowsDone) {
+    if (!FProgress || rowsDone == FTold) return true;
+    FTold = rowsDone;
+    if (FProgress(rowsDone, FLines.GetCount())) return true;
+    FCancelled = true;
+    Abandon(nullptr);
+    return false;
   }
   void Abandon(std::exception_ptr failure) {
     {
@@ -100,6 +118,10 @@ class TBodyWriter {
   std::atomic<size_t> FNext{0};
   std::atomic<size_t> FStacksKnown{0};  // bands that have passed on their end stack
   std::atomic<size_t> FTurn{0};         // bands put into the page
+  const TExportProgress& FProgress;
+  // Written and read by the calling thread only.
+  int32_t FTold = 0;
+  bool FCancelled = false;
   std::mutex FFailureLock;
   std::exception_ptr FFailure;
 };
@@ -118,24 +140,25 @@ std::vector<int32_t> CutBands(const TOVSynStringList& lines, int64_t bandUnits) 
 
 }  // namespace
 
-void WriteBody(TPageBuffer& page, const TOVSynStringList& lines, const TSpanTags& tags, TPageSharing sharing) {
+bool WriteBody(TPageBuffer& page, const TOVSynStringList& lines, const TSpanTags& tags, TPageSharing sharing,
+               const TExportProgress& progress) {
   std::vector<int32_t> cuts = CutBands(lines, sharing.BandUnits > 0 ? sharing.BandUnits : kDefaultBandUnits);
   const size_t bands = cuts.size() - 1;
   const size_t threads = std::min(
       bands, sharing.Threads > 0 ? size_t(sharing.Threads)
                                  : size_t(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)));
-  TBodyWriter writer(page, lines, tags, std::move(cuts));
+  TBodyWriter writer(page, lines, tags, std::move(cuts), progress);
   {
     std::vector<std::jthread> helpers;
     helpers.reserve(threads);
     try {
-      for (size_t i = 1; i < threads; ++i) helpers.emplace_back([&writer] { writer.Work(); });
+      for (size_t i = 1; i < threads; ++i) helpers.emplace_back([&writer] { writer.Work(false); });
     } catch (const std::system_error&) {
       // Fewer threads: the bands are shared among those there are.
     }
-    writer.Work();
+    writer.Work(true);
   }  // the helpers are joined here
-  writer.RethrowFailure();
+  return writer.Finish();
 }
 
 }  // namespace orvel

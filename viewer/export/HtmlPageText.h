@@ -120,7 +120,11 @@ TMarkEffect ScanMarks(const TOVSynStringList& lines, int32_t first, int32_t last
 void ApplyMarks(const TMarkEffect& effect, std::vector<int32_t>& stack);
 
 // Appends every line of lines to page, shared among threads as sharing
-// says; the result is the same as WriteLine for each row in turn.
-void WriteBody(TPageBuffer& page, const TOVSynStringList& lines, const TSpanTags& tags, TPageSharing sharing);
+// says; the result is the same as WriteLine for each row in turn. With
+// progress, told after each stretch the calling thread puts into the page
+// and at the end; false when progress cancelled the body (the page is then
+// incomplete).
+bool WriteBody(TPageBuffer& page, const TOVSynStringList& lines, const TSpanTags& tags, TPageSharing sharing,
+               const TExportProgress& progress = {});
 
 }  // namespace orvel

@@ -6,6 +6,7 @@
 #include "platform/Utf.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/CharScan.h"
+#include "viewer/highlight/SyntaxFiles.h"
 
 namespace orvel {
 namespace {
@@ -23,7 +24,7 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 TOVSynHighlighter::TOVSynHighlighter(std::string synDir) : FSynDir(std::move(synDir)) {}
 
 std::string TOVSynHighlighter::LangFile(const std::u16string& lang, const char* ext) const {
-  return FindIgnoringCase(FSynDir, ToUtf8(lang) + ext);
+  return FindSyntaxFile(FSynDir, ToUtf8(lang) + ext);
 }
 
 void TOVSynHighlighter::LoadSlot(int32_t slot) {

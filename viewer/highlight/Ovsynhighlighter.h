@@ -25,7 +25,8 @@ class TOVSynStringList;
 
 class TOVSynHighlighter {
  public:
-  // synDir: the folder that holds the ".syn" and ".sty" files.
+  // synDir: the folder that holds the ".syn" and ".sty" files; the user's
+  // syntax folder is looked at first (SyntaxFiles.h).
   explicit TOVSynHighlighter(std::string synDir);
   virtual ~TOVSynHighlighter() = default;
   TOVSynHighlighter(const TOVSynHighlighter&) = delete;

@@ -12,13 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Color.h"
+
 namespace orvel {
-
-// Red in bits 0-7, green in bits 8-15, blue in bits 16-23.
-using TColor = uint32_t;
-
-constexpr TColor kBlack = 0x000000;
-constexpr TColor kWhite = 0xFFFFFF;
 
 constexpr int kStylesPerLang = 17;
 constexpr int kMaxLangSlots = 10;

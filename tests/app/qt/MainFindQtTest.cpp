@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "app/qt/MainFormSupport.h"
+#include "viewer/app/qt/BookmarkPanel.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/qt/Goto.h"
 #include "viewer/app/qt/GotoAddress.h"
@@ -160,9 +161,9 @@ TEST(MainBookmarks, ToggleMarksTheRowAndListsIt) {
   EXPECT_EQ(MarkPixels(v, v.GetTopMargin() + pitch, v.GetTopMargin() + 3 * pitch), 0);
 
   w.form->ToggleBookmark(2, 40);
-  ASSERT_EQ(w.form->lbBookmarks->count(), 2);
-  EXPECT_EQ(w.form->lbBookmarks->item(0)->text(), QStringLiteral("2=line 40"));
-  EXPECT_EQ(w.form->lbBookmarks->item(1)->text(), QStringLiteral("5=line 10"));
+  ASSERT_EQ(w.form->pBookmarks->lbBookmarks->count(), 2);
+  EXPECT_EQ(w.form->pBookmarks->lbBookmarks->item(0)->text(), QStringLiteral("2=line 40"));
+  EXPECT_EQ(w.form->pBookmarks->lbBookmarks->item(1)->text(), QStringLiteral("5=line 10"));
 
   w.form->GotoBookmarkItems[2]->trigger();  // the digit 2 alone
   EXPECT_EQ(v.GetTopIndex(), 40);
@@ -176,7 +177,7 @@ TEST(MainBookmarks, ToggleMarksTheRowAndListsIt) {
   w.form->ToggleBookmark(5, 10);
   w.form->ToggleBookmark(2, 40);  // both cleared: the margin is the setting again
   EXPECT_EQ(v.GetLeftMargin(), 2);
-  EXPECT_EQ(w.form->lbBookmarks->count(), 0);
+  EXPECT_EQ(w.form->pBookmarks->lbBookmarks->count(), 0);
 }
 
 TEST(MainBookmarks, SurviveOpeningAnotherFile) {
@@ -196,16 +197,16 @@ TEST(MainBookmarks, PanelShowsAndGoesOnDoubleClickOrEnter) {
   w.form->ShowBookmarks1->trigger();  // B
   EXPECT_TRUE(w.form->ShowBookmarks1->isChecked());
   EXPECT_TRUE(w.form->pBookmarks->isVisible());
-  EXPECT_TRUE(w.form->lbBookmarks->hasFocus() || !QApplication::focusWidget());
+  EXPECT_TRUE(w.form->pBookmarks->lbBookmarks->hasFocus() || !QApplication::focusWidget());
 
   w.form->lbBookmarksDblClick();  // nothing selected: nothing happens
   EXPECT_EQ(w.viewer().GetTopIndex(), 0);
-  w.form->lbBookmarks->setCurrentRow(0);
+  w.form->pBookmarks->lbBookmarks->setCurrentRow(0);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(w.form->lbBookmarks, &enter);
+  QApplication::sendEvent(w.form->pBookmarks->lbBookmarks, &enter);
   EXPECT_EQ(w.viewer().GetTopIndex(), 60);
 
-  w.form->sbCloseBookmarks->click();
+  w.form->pBookmarks->sbCloseBookmarks->click();
   EXPECT_FALSE(w.form->ShowBookmarks1->isChecked());
   EXPECT_FALSE(w.form->pBookmarks->isVisible());
 }

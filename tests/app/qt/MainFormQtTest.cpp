@@ -16,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/StringTable.h"
 #include "platform/Utf.h"
+#include "platform/qt/QtColor.h"
 #include "support/HangGuard.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
@@ -77,7 +78,7 @@ TEST(MainFormStart, ReadsEverySettingBeforeOpeningTheCommandLineFile) {
   EXPECT_EQ(form->Viewer->GetTabWidth(), 8);
   EXPECT_EQ(form->ScrollTimer->interval(), 250);
   EXPECT_EQ(form->Viewer->GetForeColor(), 0xFF0000u);  // blue: bits 16-23
-  EXPECT_EQ(form->HexViewer->GetFontColor(), QColor(0, 0, 255));
+  EXPECT_EQ(orvel::ToQColor(form->HexViewer->GetFontColor()), QColor(0, 0, 255));
   EXPECT_EQ(form->Viewer->font().family(), QStringLiteral("Serif"));
   EXPECT_EQ(form->Viewer->font().pointSize(), 12);
   EXPECT_TRUE(form->Viewer->font().bold());
@@ -435,9 +436,12 @@ TEST(MainFormMenus, ViewMenuFollowsTheViewer) {
 
   form->OpenFile(text, orvel::teAuto);
   form->ShowLineNumber1->trigger();
+  form->WordWrap1->trigger();
   openView();
   EXPECT_TRUE(form->miEncoding->menuAction()->isEnabled());
   EXPECT_TRUE(form->ShowLineNumber1->isChecked());
+  EXPECT_TRUE(form->Viewer->GetWordWrap());
+  EXPECT_TRUE(form->WordWrap1->isChecked());
   EXPECT_FALSE(form->HexView1->isChecked());
 
   form->OpenFile(bin, orvel::teAuto);

@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include "platform/CodePage.h"
+#include "platform/qt/QtColor.h"
 #include "support/TempDir.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 
 namespace {
 
+using orvel::TOVHexViewer;
 using orvel::test::TempDir;
 
 // rows rows of 16 bytes, each row different from its neighbours.
@@ -42,7 +44,7 @@ struct Viewer {
 // Pixels of the back buffer in a rectangle that differ from the background.
 int Ink(const TOVHexViewer& v, const QRect& r) {
   const QImage& img = v.GetBitmap();
-  const QRgb bg = v.GetColor().rgb();
+  const QRgb bg = orvel::ToQRgb(v.GetColor());
   int n = 0;
   for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), img.height() - 1); ++y)
     for (int x = std::max(r.left(), 0); x <= std::min(r.right(), img.width() - 1); ++x)
@@ -276,6 +278,14 @@ TEST(HexViewer, DroppedFilesGoToOnDropFilesInOrder) {
   EXPECT_EQ(from, &w.view);
   EXPECT_EQ(got, (std::vector<std::string>{"/tmp/b one.txt", "/tmp/한글.bin", "/tmp/a"}));
 
+  // A drop that names no local file is not handed on.
+  from = nullptr;
+  QMimeData remote;
+  remote.setUrls({QUrl(QStringLiteral("https://example.invalid/x"))});
+  QDropEvent none(QPointF(20, 20), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w.view.viewport(), &none);
+  EXPECT_EQ(from, nullptr);
+
   // Without a handler a drop is accepted and nothing happens.
   w.view.OnDropFiles = nullptr;
   QDropEvent again(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -311,8 +321,8 @@ TEST(HexViewer, ColoursApplyToTheWholeView) {
   TempDir dir;
   Viewer w;
   w.view.SetFileName(dir.Write("rows.bin", Rows(5)));
-  w.view.SetColor(QColor(0, 0, 128));
-  w.view.SetFontColor(QColor(255, 255, 0));
+  w.view.SetColor(orvel::FromQColor(QColor(0, 0, 128)));
+  w.view.SetFontColor(orvel::FromQColor(QColor(255, 255, 0)));
   const QImage& img = w.view.GetBitmap();
   EXPECT_EQ(img.pixel(img.width() - 1, img.height() - 1), QColor(0, 0, 128).rgb());
   bool yellow = false;

@@ -2,10 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Qt's own dialogs keep their state (the file dialog's last folder and
+  // history) in the user's QtProject.conf. Test programs run side by side
+  // would share and lock that one file, and a dialog would start in a
+  // folder another test left behind; each program keeps its own instead.
+  QTemporaryDir qtSettings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
   return RUN_ALL_TESTS();
 }

@@ -119,13 +119,19 @@ void TMainForm::FormShow() {
   ApplySettings(false);
   ReadViewSwitches();
   ReadRecentFiles();
+  RebuildRecentMenu();
   const std::string path = FStartFile ? *FStartFile : GetCommandLineFile(FCommandLine);
   if (!path.empty()) OpenFile(path, teAuto);
   ReadEditors();
+  BuildEditWithMenu();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FExporting) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }

@@ -12,7 +12,15 @@
 //   MainMenus.cpp     the menu tree, the view switches, the Syntax
 //                     Highlighting menu, the keys added to the viewers
 //   MainFind.cpp      Find, Find Next, Go to Line and Go to Address
-//   MainBookmarks.cpp bookmarks, their marks and panel, auto scroll
+//   MainBookmarks.cpp bookmarks, their menus, marks and panel
+//   MainAutoScroll.cpp auto scroll and its speed
+//   MainSwitches.cpp  Transparent Window and Always On Top
+//   MainHelp.cpp      the Help menu: help pages, web links, Check Update,
+//                     the about box
+//   MainExport.cpp    Save as HTML
+//   MainRecent.cpp    the recent-file items, Clear Recent Files and Clear
+//                     Find History
+//   MainEditWith.cpp  the Edit With submenu and starting an editor
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -27,18 +35,18 @@
 
 class QAction;
 class QActionGroup;
+class QFileDialog;
 class QLabel;
-class QListWidget;
 class QPainter;
 class QSplitter;
-class QToolButton;
+class TBookmarkPanel;
 class TfFind;
 class QMenu;
 class QTimer;
-class TOVHexViewer;
 
 namespace orvel {
 class TMemIniFile;
+class TOVHexViewer;
 class TOVSynTextViewer;
 }  // namespace orvel
 
@@ -116,7 +124,7 @@ class TMainForm : public QMainWindow {
 
   // Controls.
   orvel::TOVSynTextViewer* Viewer = nullptr;
-  TOVHexViewer* HexViewer = nullptr;
+  orvel::TOVHexViewer* HexViewer = nullptr;
   QLabel* StatusPanel0 = nullptr;
   QLabel* StatusPanel1 = nullptr;
   QTimer* ScrollTimer = nullptr;  // auto scroll; its interval is [Option] AutoScroll
@@ -188,7 +196,7 @@ class TMainForm : public QMainWindow {
   std::vector<std::string> FEditors;        // "display name=command"
 
   // ---- Find, go to, bookmarks and auto scroll ---------------------------
-  // (MainFind.cpp, MainBookmarks.cpp; the find helper's block)
+  // (MainFind.cpp, MainBookmarks.cpp, MainAutoScroll.cpp)
  public:
   void Find1Click();
   void FindNext1Click();
@@ -230,10 +238,7 @@ class TMainForm : public QMainWindow {
   QAction* IncreaseSpeed1 = nullptr;
   QAction* DecreaseSpeed1 = nullptr;
   QSplitter* Splitter1 = nullptr;
-  QWidget* pBookmarks = nullptr;
-  QWidget* Panel2 = nullptr;
-  QToolButton* sbCloseBookmarks = nullptr;
-  QListWidget* lbBookmarks = nullptr;
+  TBookmarkPanel* pBookmarks = nullptr;  // its own widget: the list and its close button
 
  private:
   // Called by the constructor once the viewers and the menus exist.
@@ -249,5 +254,84 @@ class TMainForm : public QMainWindow {
   orvel::TPoint FLastHit = orvel::kNoPoint;
   orvel::TBookmarks FBookmarks;
   int FBookmarkPanelHeight = 77;
-  // ---- end of the find helper's block -----------------------------------
+  // ---- end of find, go to, bookmarks and auto scroll --------------------
+
+  // ---- Tools and Help menus, window switches, about box -----------------
+  // (the menus in MainMenus.cpp; MainSwitches.cpp, MainHelp.cpp)
+ public:
+  void WindowOpacity1Click();
+  void miAlwaysOnTopClick();
+  void HowtoAddLanguage1Click();
+  void Shortcuts1Click();
+  void VisitHomepage1Click();
+  void SendEmail1Click();
+  void miCheckUpdateClick();
+  void miDonationClick();
+  void About1Click();
+
+  QAction* WindowOpacity1 = nullptr;
+  QAction* miAlwaysOnTop = nullptr;
+  QMenu* Tools1 = nullptr;
+  QAction* miAllOpenFiles = nullptr;
+  QAction* N9 = nullptr;
+  QAction* ClearRecentFiels1 = nullptr;
+  QAction* ClearFindHistory1 = nullptr;
+  QAction* N14 = nullptr;
+  QAction* Options1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* HowtoAddLanguage1 = nullptr;
+  QAction* Shortcuts1 = nullptr;
+  QAction* N16 = nullptr;
+  QAction* VisitHomepage1 = nullptr;
+  QAction* SendEmail1 = nullptr;
+  QAction* N17 = nullptr;
+  QAction* miCheckUpdate = nullptr;
+  QAction* miDonation = nullptr;
+  QAction* N15 = nullptr;
+  QAction* About1 = nullptr;
+
+ private:
+  void CreateToolsMenu();
+  void CreateHelpMenu();
+  // ---- end of the Tools and Help block -----------------------------------
+
+  // ---- File menu: Save as HTML, recent files, Edit With -----------------
+  // (MainExport.cpp, MainRecent.cpp, MainEditWith.cpp)
+ public:
+  void SaveasHTML1Click();
+  // Writes the open document's page to fileName with the busy cursor; an
+  // export that takes long shows a progress dialog that can cancel it.
+  // False when cancelled (nothing written); throws when it cannot write.
+  bool ExportHtml(const std::string& fileName);
+  // The recent-file items and their separator, between N2 and Exit1.
+  void RebuildRecentMenu();
+  void RecentFileClick(QAction* item);
+  void ClearRecentFiels1Click();
+  void ClearFindHistory1Click();
+  // The Edit With submenu, built once from the editors read at start.
+  void BuildEditWithMenu();
+  void EditWithClick(QAction* item);
+
+  QMenu* miEditWith = nullptr;
+  QAction* SaveasHTML1 = nullptr;
+  QAction* N6 = nullptr;
+  // Made at the first Save as HTML (so that no folder is read before it is
+  // needed), then kept for the run with its last file name.
+  QFileDialog* SaveDialog1 = nullptr;
+  // How long a page is written before the progress dialog appears.
+  int ExportProgressDelayMs = 500;
+
+ private:
+  void CreateSaveDialog(const std::string& folder);
+  std::string FSaveDialogFileName;  // empty until the dialog was first shown
+  // While a page is written (its progress dialog handles events), the
+  // window does not close: that would empty the document under the writer.
+  bool FExporting = false;
+  // ---- end of the File menu block ---------------------------------------
+
+  // ---- Options dialog (MainSettings.cpp) --------------------------------
+ public:
+  // Shows the Options dialog modally; it applies what it writes itself.
+  void Options1Click();
+  // ---- end of the Options dialog ----------------------------------------
 };

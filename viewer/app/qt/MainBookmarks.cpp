@@ -1,22 +1,14 @@
-// TMainForm: ten bookmarks on rows of the text viewer, their marks beside
-// the rows, the bookmark panel, and auto scroll.
+// TMainForm: ten bookmarks on rows of the text viewer, their menus, their
+// marks beside the rows, and the bookmark panel's place in the window.
 #include <QAction>
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QSplitter>
-#include <QStyledItemDelegate>
-#include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
 
-#include "platform/qt/QtWide.h"
-#include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
+#include "viewer/app/qt/BookmarkPanel.h"
+#include "viewer/app/qt/Find.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -57,68 +49,6 @@ const QImage& BookmarkPicture(int i) {
   return pictures[size_t(i)];
 }
 
-// The close button's cross.
-QIcon ClosePicture() {
-  QPixmap pm(8, 8);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
-  p.setRenderHint(QPainter::Antialiasing);
-  p.drawLine(QPointF(0.5, 0.5), QPointF(7.5, 7.5));
-  p.drawLine(QPointF(7.5, 0.5), QPointF(0.5, 7.5));
-  return QIcon(pm);
-}
-
-// Draws the bookmark list's items as "Bookmark3, Line# 120    : text", each
-// 13 pixels high, opaque over the whole item.
-class TBookmarkItemDelegate : public QStyledItemDelegate {
- public:
-  TBookmarkItemDelegate(const orvel::TBookmarks& marks, QObject* parent)
-      : QStyledItemDelegate(parent), FMarks(marks) {}
-  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, 13}; }
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const std::u16string item = orvel::FromQ(index.data().toString());
-    const int number = orvel::ItemNumber(item);
-    const int32_t row = number >= 0 && number < orvel::kBookmarkCount ? FMarks.Get(number) : -1;
-    const bool selected = option.state & QStyle::State_Selected;
-    const QPalette& pal = option.palette;
-    p->save();
-    p->setClipRect(option.rect);
-    p->fillRect(option.rect, selected ? pal.highlight() : pal.base());
-    p->setPen(selected ? pal.highlightedText().color() : pal.text().color());
-    p->setFont(option.font);
-    p->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                orvel::ToQ(orvel::BookmarkItemDisplay(item, row)));
-    p->restore();
-  }
-
- private:
-  const orvel::TBookmarks& FMarks;
-};
-
-// Double click and Enter on the bookmark list.
-class TBookmarkListKeys : public QObject {
- public:
-  TBookmarkListKeys(TMainForm* form, QObject* parent) : QObject(parent), FForm(form) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-      FForm->lbBookmarksDblClick();
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        FForm->lbBookmarksDblClick();
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  TMainForm* FForm;
-};
-
 QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& key) {
   QAction* a = menu->addAction(caption);
   a->setShortcut(key);
@@ -135,7 +65,6 @@ void TMainForm::CreateFindControls() {
   Viewer->OnDrawLine = [this](orvel::TOVSynTextViewer*, QPainter& canvas, int32_t row, int32_t y, int32_t gutter) {
     ViewerDrawLine(canvas, row, y, gutter);
   };
-  connect(ScrollTimer, &QTimer::timeout, this, &TMainForm::ScrollTimerTimer);
 }
 
 void TMainForm::CreateBookmarkMenus() {
@@ -163,54 +92,10 @@ void TMainForm::CreateBookmarkMenus() {
   connect(ShowBookmarks1, &QAction::triggered, this, &TMainForm::ShowBookmarks1Click);
 }
 
-// View: the auto-scroll submenu between N11 and N12.
-void TMainForm::CreateAutoScrollMenu() {
-  AutoScroll1 = new QMenu(QStringLiteral("&Auto Scroll"), View1);
-  View1->insertMenu(N12, AutoScroll1);
-  AutoScroll2 = AddItem(AutoScroll1, QStringLiteral("&Auto Scroll"), QKeySequence(Qt::Key_Space));
-  AutoScroll2->setCheckable(true);
-  IncreaseSpeed1 = AddItem(AutoScroll1, QStringLiteral("Increase &Speed"), QKeySequence(Qt::Key_X));
-  DecreaseSpeed1 = AddItem(AutoScroll1, QStringLiteral("&Decrease Speed"), QKeySequence(Qt::Key_Z));
-  connect(AutoScroll2, &QAction::triggered, this, &TMainForm::AutoScroll2Click);
-  connect(IncreaseSpeed1, &QAction::triggered, this, &TMainForm::IncreaseSpeed1Click);
-  connect(DecreaseSpeed1, &QAction::triggered, this, &TMainForm::DecreaseSpeed1Click);
-}
-
 void TMainForm::CreateBookmarkPanel() {
-  pBookmarks = new QWidget;
-  Panel2 = new QWidget(pBookmarks);
-  Panel2->setFixedHeight(15);
-  Panel2->setAutoFillBackground(true);
-  Panel2->setBackgroundRole(QPalette::Button);
-  auto* title = new QLabel(QStringLiteral("  Bookmarks"), Panel2);
-  sbCloseBookmarks = new QToolButton(Panel2);
-  sbCloseBookmarks->setAutoRaise(true);  // flat
-  sbCloseBookmarks->setFixedSize(17, 15);
-  sbCloseBookmarks->setIcon(ClosePicture());
-  sbCloseBookmarks->setIconSize(QSize(8, 8));
-  sbCloseBookmarks->setFocusPolicy(Qt::NoFocus);
-  connect(sbCloseBookmarks, &QToolButton::clicked, this, &TMainForm::sbCloseBookmarksClick);
-  auto* strip = new QHBoxLayout(Panel2);
-  strip->setContentsMargins(0, 0, 0, 0);
-  strip->addWidget(title);
-  strip->addStretch();
-  strip->addWidget(sbCloseBookmarks);
-
-  lbBookmarks = new QListWidget(pBookmarks);
-  QFont font = lbBookmarks->font();
-  font.setPixelSize(11);
-  lbBookmarks->setFont(font);
-  lbBookmarks->setUniformItemSizes(true);
-  lbBookmarks->setItemDelegate(new TBookmarkItemDelegate(FBookmarks, lbBookmarks));
-  auto* keys = new TBookmarkListKeys(this, lbBookmarks);
-  lbBookmarks->installEventFilter(keys);
-  lbBookmarks->viewport()->installEventFilter(keys);
-
-  auto* box = new QVBoxLayout(pBookmarks);
-  box->setContentsMargins(0, 0, 0, 0);
-  box->setSpacing(0);
-  box->addWidget(Panel2);
-  box->addWidget(lbBookmarks);
+  pBookmarks = new TBookmarkPanel(FBookmarks);
+  pBookmarks->OnClose = [this] { sbCloseBookmarksClick(); };
+  pBookmarks->OnChoose = [this] { lbBookmarksDblClick(); };
 
   // The panel sits below the viewers, above the status bar, with a thin
   // splitter between them; hiding the panel hides the splitter's handle.
@@ -234,14 +119,12 @@ void TMainForm::ToggleBookmark(int number, int32_t row) {
 }
 
 void TMainForm::RebuildBookmarkList() {
-  lbBookmarks->clear();
   // The line that a row shows: its own index without wrapping, the
   // wrapped row's line with it (-1 beyond the last row).
   const auto lineOfRow = [this](int32_t row) {
     return Viewer->GetWordWrap() ? Viewer->WrapedToOrigin({0, row}).Y : row;
   };
-  for (const std::u16string& item : orvel::BookmarkItems(FBookmarks, Viewer->GetLines(), lineOfRow))
-    lbBookmarks->addItem(orvel::ToQ(item));
+  pBookmarks->SetItems(orvel::BookmarkItems(FBookmarks, Viewer->GetLines(), lineOfRow));
 }
 
 void TMainForm::GotoBookmark(int number) {
@@ -271,16 +154,14 @@ void TMainForm::ShowBookmarks1Click() {
     FBookmarkPanelHeight = pBookmarks->height();  // as the user left it
     pBookmarks->hide();
   }
-  if (show) lbBookmarks->setFocus();
+  if (show) pBookmarks->lbBookmarks->setFocus();
   else if (HexViewer->isVisible()) HexViewer->setFocus();
   else Viewer->setFocus();
 }
 
 void TMainForm::lbBookmarksDblClick() {
-  QListWidgetItem* item = lbBookmarks->currentItem();
-  if (!item || !item->isSelected()) return;
-  const int number = orvel::ItemNumber(orvel::FromQ(item->text()));
-  if (number >= 0 && number < orvel::kBookmarkCount) GotoBookmark(number);
+  const int number = pBookmarks->SelectedNumber();
+  if (number >= 0) GotoBookmark(number);
 }
 
 void TMainForm::ViewerDrawLine(QPainter& canvas, int32_t row, int32_t y, int32_t gutter) {
@@ -288,17 +169,3 @@ void TMainForm::ViewerDrawLine(QPainter& canvas, int32_t row, int32_t y, int32_t
   if (number < 0) return;
   canvas.drawImage(QPoint(gutter, orvel::MarkTop(y, Viewer->GetLineHeight())), BookmarkPicture(number));
 }
-
-void TMainForm::AutoScroll2Click() {
-  if (sender() != AutoScroll2) AutoScroll2->setChecked(!AutoScroll2->isChecked());
-  if (AutoScroll2->isChecked()) ScrollTimer->start();
-  else ScrollTimer->stop();
-}
-
-void TMainForm::ScrollTimerTimer() {
-  if (HexViewer->isVisible()) HexViewer->SetTopIndex(HexViewer->GetTopIndex() + 1);
-  else Viewer->SetTopIndex(Viewer->GetTopIndex() + 1);
-}
-
-void TMainForm::IncreaseSpeed1Click() { ScrollTimer->setInterval(orvel::FasterInterval(ScrollTimer->interval())); }
-void TMainForm::DecreaseSpeed1Click() { ScrollTimer->setInterval(orvel::SlowerInterval(ScrollTimer->interval())); }

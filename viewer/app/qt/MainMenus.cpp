@@ -1,17 +1,21 @@
 // TMainForm: the menu tree, the view switches, the Syntax Highlighting menu
 // built from the language registry, and the keys the main window adds to
-// the two viewers.
+// the two viewers. The menus' look is TMenuStyle's (MenuStyle.h).
 #include <QAction>
 #include <QActionGroup>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/ProgramFolder.h"
 #include "platform/StringTable.h"
+#include "platform/qt/QtWide.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/highlight/LangLinks.h"
+#include "viewer/highlight/SyntaxFiles.h"
 #include "viewer/app/qt/Main.h"
+#include "viewer/app/qt/MenuStyle.h"
+#include "viewer/app/qt/WebLinks.h"
+#include "viewer/app/CheckerLaunch.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -19,8 +23,6 @@
 using namespace orvel;
 
 namespace {
-
-QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
 
 QAction* AddItem(QMenu* menu, const char* caption, const char* shortcut = nullptr) {
   QAction* item = menu->addAction(QString::fromUtf8(caption));
@@ -41,17 +43,25 @@ constexpr const char16_t* kPlainTextEntries[] = {u".txt=", u".ini=", u".log="};
 }  // namespace
 
 void TMainForm::CreateMenus() {
+  InstallMenuStyle();
   QMenuBar* bar = menuBar();
+  // In the window, where the menu style draws it, not in a desktop's
+  // global menu bar.
+  bar->setNativeMenuBar(false);
 
   miFile = bar->addMenu(QStringLiteral("&File"));
   Open1 = AddItem(miFile, "&Open", "Ctrl+O");
+  miEditWith = miFile->addMenu(QStringLiteral("&Edit With"));
   Close1 = AddItem(miFile, "&Close", "Ctrl+F4");
   N1 = miFile->addSeparator();
+  SaveasHTML1 = AddItem(miFile, "Save as &HTML", "Alt+M");
+  N6 = miFile->addSeparator();
   Refresh1 = AddItem(miFile, "&Refresh", "F5");
   N2 = miFile->addSeparator();
   Exit1 = AddItem(miFile, "E&xit", "Alt+X");
   connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
   connect(Close1, &QAction::triggered, this, [this] { Close1Click(); });
+  connect(SaveasHTML1, &QAction::triggered, this, [this] { SaveasHTML1Click(); });
   connect(Refresh1, &QAction::triggered, this, [this] { Refresh1Click(); });
   connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 
@@ -81,6 +91,8 @@ void TMainForm::CreateMenus() {
     EncodingGroup->addAction(item);
   }
   N10 = View1->addSeparator();
+  WindowOpacity1 = AddItem(View1, "Transparent Window");
+  miAlwaysOnTop = AddCheckItem(View1, "Always On Top", "Ctrl+T");
   N18 = View1->addSeparator();
   miSyntaxHighlighting = View1->addMenu(QStringLiteral("Syntax Highlighting"));
   SynLangGroup = new QActionGroup(this);
@@ -97,7 +109,54 @@ void TMainForm::CreateMenus() {
   connect(EncodingGroup, &QActionGroup::triggered, this, [this](QAction* item) { EncodingClick(item); });
   connect(miSyntaxHighlighting, &QMenu::aboutToShow, this, [this] { miSyntaxHighlightingClick(); });
   connect(SynLangGroup, &QActionGroup::triggered, this, [this](QAction* item) { SynLangClick(item); });
+  connect(WindowOpacity1, &QAction::triggered, this, [this] { WindowOpacity1Click(); });
+  connect(miAlwaysOnTop, &QAction::triggered, this, [this] { miAlwaysOnTopClick(); });
   miEncoding->menuAction()->setEnabled(false);
+
+  CreateToolsMenu();
+  CreateHelpMenu();
+}
+
+void TMainForm::CreateToolsMenu() {
+  Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
+  miAllOpenFiles = AddItem(Tools1, "Show All Open Files", "Ctrl+Q");  // will call miAllOpenFilesClick()
+  N9 = Tools1->addSeparator();
+  ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");
+  ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");
+  N14 = Tools1->addSeparator();
+  Options1 = AddItem(Tools1, "&Options...");
+  connect(ClearRecentFiels1, &QAction::triggered, this, [this] { ClearRecentFiels1Click(); });
+  connect(ClearFindHistory1, &QAction::triggered, this, [this] { ClearFindHistory1Click(); });
+  connect(Options1, &QAction::triggered, this, [this] { Options1Click(); });
+  // Disabled until its handler is connected.
+  miAllOpenFiles->setEnabled(false);
+}
+
+void TMainForm::CreateHelpMenu() {
+  Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+  HowtoAddLanguage1 = AddItem(Help1, "How to Add Language");
+  Shortcuts1 = AddItem(Help1, "Shortcuts");
+  N16 = Help1->addSeparator();
+  VisitHomepage1 = AddItem(Help1, "Homepage");
+  SendEmail1 = AddItem(Help1, "Send Email");
+  N17 = Help1->addSeparator();
+  miCheckUpdate = AddItem(Help1, "Check Update");
+  miDonation = AddItem(Help1, "Donation");
+  N15 = Help1->addSeparator();
+  About1 = AddItem(Help1, "&About...");
+  connect(HowtoAddLanguage1, &QAction::triggered, this, [this] { HowtoAddLanguage1Click(); });
+  connect(Shortcuts1, &QAction::triggered, this, [this] { Shortcuts1Click(); });
+  connect(VisitHomepage1, &QAction::triggered, this, [this] { VisitHomepage1Click(); });
+  connect(SendEmail1, &QAction::triggered, this, [this] { SendEmail1Click(); });
+  connect(miCheckUpdate, &QAction::triggered, this, [this] { miCheckUpdateClick(); });
+  connect(miDonation, &QAction::triggered, this, [this] { miDonationClick(); });
+  connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+  // A link the build does not name leads nowhere; a build without an update
+  // host has no server to ask.
+  VisitHomepage1->setEnabled(!HomepageUrl().isEmpty());
+  SendEmail1->setEnabled(!MailUrl().isEmpty());
+  miDonation->setEnabled(!DonationUrl(HomepageUrl()).isEmpty());
+  miCheckUpdate->setEnabled(CheckerHasUpdateHost());
 }
 
 void TMainForm::CreatePopupMenu() {
@@ -123,7 +182,7 @@ void TMainForm::View1Click() {
   ShowLineNumber1->setChecked(Viewer->GetShowLineNum());
   HexView1->setChecked(!HexViewer->isHidden());
   // The item names the font that choosing it switches to.
-  UseFont1->setText(Q(LoadStr(Viewer->GetUseBitmapFont() ? 10 : 11)));
+  UseFont1->setText(ToQ(LoadStr(Viewer->GetUseBitmapFont() ? 10 : 11)));
   miEncoding->menuAction()->setEnabled(!FFileName.empty() && HexViewer->isHidden());
 }
 
@@ -135,13 +194,13 @@ void TMainForm::Edit1Click() { Copy1->setEnabled(Viewer->IsSelection()); }
 // ---- Syntax Highlighting menu. --------------------------------------------
 
 void TMainForm::LoadLangLinks() {
-  TLangLinks links = orvel::LoadLangLinks(DataFilePath("langlink.ini"));
+  TLangLinks links = orvel::LoadLangLinks(LangLinkFilePath());
   FExtLangMap = std::move(links.ExtLangMap);
   for (const char16_t* entry : kPlainTextEntries) FExtLangMap.emplace_back(entry);
   for (const std::u16string& name : links.MenuNames) {
     // The caption shows the name as it is: a "&" in it is no mnemonic.
-    QAction* item = miSyntaxHighlighting->addAction(Q(name).replace(u'&', QStringLiteral("&&")));
-    item->setData(Q(name));
+    QAction* item = miSyntaxHighlighting->addAction(ToQ(name).replace(u'&', QStringLiteral("&&")));
+    item->setData(ToQ(name));
     item->setCheckable(true);
     SynLangGroup->addAction(item);
   }

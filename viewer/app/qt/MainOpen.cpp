@@ -13,6 +13,8 @@
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
+#include "platform/qt/QtWide.h"
+#include "viewer/app/FileMenu.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -22,8 +24,6 @@ using namespace orvel;
 
 namespace {
 
-QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
-
 bool FileExists(const std::string& path) {
   struct stat st;
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
@@ -32,6 +32,8 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
+  // Absolute, so that the recent list names the file from any folder.
+  path = AbsoluteFilePath(path);
   if (!FileExists(path)) return;
   const std::u16string ext = ExtensionOf(path);
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
@@ -72,14 +74,15 @@ void TMainForm::CloseCurrentFile() {
   SetCurrentFile({});
   Viewer->show();
   HexViewer->hide();
+  RebuildRecentMenu();
 }
 
 void TMainForm::SetCurrentFile(const std::string& path) {
   FFileName = path;
-  if (path.empty()) StatusPanel0->setText(Q(NoFilePositionText()));
-  setWindowTitle(Q(CaptionText(path)));
+  if (path.empty()) StatusPanel0->setText(ToQ(NoFilePositionText()));
+  setWindowTitle(ToQ(CaptionText(path)));
   const bool open = !path.empty();
-  for (QAction* item : {Close1, Close2, Refresh1}) item->setEnabled(open);
+  for (QAction* item : {Close1, Close2, Refresh1, SaveasHTML1, miEditWith->menuAction()}) item->setEnabled(open);
   miSyntaxHighlighting->menuAction()->setEnabled(open);
   Edit1->menuAction()->setVisible(open);
 }
@@ -127,7 +130,7 @@ void TMainForm::ViewerTopIndexChanged() {
   // rows the panel reads "0 / 0", not "1 / 0".
   if (rows == 0) top = -1;
   const auto cap = [](int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)); };
-  StatusPanel0->setText(Q(PositionText(cap(top), cap(rows))));
+  StatusPanel0->setText(ToQ(PositionText(cap(top), cap(rows))));
 }
 
 void TMainForm::Open1Click() {

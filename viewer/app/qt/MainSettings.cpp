@@ -9,6 +9,7 @@
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/qt/Main.h"
+#include "viewer/app/qt/Options.h"
 #include "viewer/app/qt/QtCheckerLaunch.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -21,8 +22,6 @@ namespace {
 TColor ReadColor(const TMemIniFile& ini, const TSettingKey& key) {
   return HexCodeToColor(FromUtf8(ReadSettingText(ini, key)));
 }
-
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 void ReadFontStyle(const std::string& words, QFont& font) {
   // Styles are only added: the words switch nothing off.
@@ -46,10 +45,10 @@ void TMainForm::ApplySettings(bool reload) {
 
   const TColor back = ReadColor(ini, settings::BackColor);
   Viewer->SetBackColor(back);
-  HexViewer->SetColor(ToQColor(back));
+  HexViewer->SetColor(back);
   const TColor fore = ReadColor(ini, settings::ForeColor);
   Viewer->SetForeColor(fore);
-  HexViewer->SetFontColor(ToQColor(fore));
+  HexViewer->SetFontColor(fore);
   Viewer->SetLineNumColor(ReadColor(ini, settings::LineNumColor));
   Viewer->SetLineNumBackColor(ReadColor(ini, settings::LineNumBack));
 
@@ -125,3 +124,8 @@ void TMainForm::WriteRecentFiles() {
 }
 
 void TMainForm::LaunchChecker(bool atStartup) { orvel::LaunchChecker(atStartup); }
+
+void TMainForm::Options1Click() {
+  TfOptions dialog(*this);
+  dialog.exec();
+}

@@ -1,12 +1,15 @@
 // Program entry of the viewer.
+#include <QIcon>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/ProgramFolder.h"
+#include "platform/qt/QtApplication.h"
 #include "platform/qt/QtPlatformUI.h"
 #include "viewer/app/FileOpening.h"
 #include "viewer/app/qt/Main.h"
-#include "viewer/app/qt/QtApplication.h"
 
 namespace {
 
@@ -23,8 +26,16 @@ void CloseAfterShowWhenAsked(TMainForm& form) {
   });
 }
 
-void Run(TOrvelApplication& app, int argc, char** argv) {
+void Run(orvel::TOrvelApplication& app, int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf16(orvel::kAppTitle));
+  // The installed desktop entry and icon carry the program's id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ORVEL_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ORVEL_APP_ID)));
+  // Not AppDataLocation: the application name carries the version, and the
+  // user's edited colours and added languages outlive a version.
+  orvel::SetUserDataFolder(
+      (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/OrvelReader"))
+          .toStdString());
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);
   struct TRestoreUI {
@@ -41,15 +52,15 @@ void Run(TOrvelApplication& app, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TOrvelApplication app(argc, argv);
+  orvel::TOrvelApplication app(argc, argv, orvel::kAppTitle);
   // The exit code is 0 whatever happened; what went wrong has been shown.
   try {
     // QApplication took its own options out of argv: the rest names the file.
     Run(app, argc, argv);
   } catch (const std::exception& e) {
-    ShowException(&e);
+    orvel::ShowException(&e, orvel::kAppTitle);
   } catch (...) {
-    ShowException(nullptr);
+    orvel::ShowException(nullptr, orvel::kAppTitle);
   }
   return 0;
 }

@@ -3,17 +3,17 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "platform/ProgramFolder.h"
+#include "platform/qt/QtWide.h"
 #include "viewer/app/CheckerLaunch.h"
 
 namespace orvel {
 
 void LaunchChecker(bool atStartup) {
   if (atStartup && !CheckerHasUpdateHost()) return;
-  const TCheckerCommand command = BuildCheckerCommand(ProgramFolder(), atStartup);
+  const TCheckerCommand command = BuildCheckerCommand(CheckerFolder(), atStartup);
   QStringList arguments;
   for (const std::u16string& a : command.Arguments)
-    arguments << QString::fromUtf16(a.data(), qsizetype(a.size()));
+    arguments << ToQ(a);
   QProcess::startDetached(QString::fromStdString(command.Program), arguments);
 }
 

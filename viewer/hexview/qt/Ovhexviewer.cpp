@@ -2,26 +2,22 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cstring>
 
-using orvel::HexBarMaximum;
-using orvel::HexBarPosition;
-using orvel::HexRowOfBarPosition;
-using orvel::kHexRowBytes;
+#include "platform/qt/BackBuffer.h"
+#include "platform/qt/DroppedFiles.h"
+#include "platform/qt/QtColor.h"
+#include "platform/qt/QtWide.h"
 
+namespace orvel {
 namespace {
-
-QString Q(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
 
 // Wheel angle of one notch of an ordinary mouse wheel.
 constexpr int kWheelNotch = 120;
@@ -41,13 +37,13 @@ TOVHexViewer::TOVHexViewer(QWidget* parent) : QAbstractScrollArea(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetBorderStyle(FBorderStyle);
-  FColor = palette().color(QPalette::Base);
-  FFontColor = palette().color(QPalette::Text);
+  FColor = FromQColor(palette().color(QPalette::Base));
+  FFontColor = FromQColor(palette().color(QPalette::Text));
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TOVHexViewer::VerticalBarAction);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TOVHexViewer::VerticalBarChanged);
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TOVHexViewer::HorizontalBarChanged);
   UpdateMetrics();
-  UpdateScrollBar(3);
+  UpdateScrollBar(TScrollBars::sbBoth);
 }
 
 TOVHexViewer::~TOVHexViewer() = default;
@@ -59,11 +55,11 @@ void TOVHexViewer::SetFileName(const std::string& name) {
   UpdateMetrics();
   FHScrollPos = 0;
   FHOffset = 0;
-  UpdateScrollBar(3);
+  UpdateScrollBar(TScrollBars::sbBoth);
   if (!FPager.HasPageBuffer()) SetPageBufferSize(FPager.GetPageRows());
   // Drawn also when nothing could be read, so no earlier file's rows stay.
   FPager.ReloadPage();
-  if (FPager.TakeResized()) UpdateScrollBar(3);
+  if (FPager.TakeResized()) UpdateScrollBar(TScrollBars::sbBoth);
   DrawScreen();
   FireTopIndexChanged();
 }
@@ -71,26 +67,26 @@ void TOVHexViewer::SetFileName(const std::string& name) {
 void TOVHexViewer::CloseFile() {
   FPager.Close();
   UpdateMetrics();
-  UpdateScrollBar(3);
-  FBitmap.fill(FColor);
+  UpdateScrollBar(TScrollBars::sbBoth);
+  FBitmap.fill(ToQColor(FColor));
   viewport()->update();
   FireTopIndexChanged();
 }
 
 void TOVHexViewer::SetTopIndex(int64_t row) {
   if (row == FPager.GetTopIndex() || FPager.GetTopIndex() < 0) return;
-  const orvel::THexPager::TScroll s = FPager.ScrollTo(row);
+  const THexPager::TScroll s = FPager.ScrollTo(row);
   FSettingBars = true;
   verticalScrollBar()->setValue(HexBarPosition(s.New, FPager.GetMaxTopIndex()));
   FSettingBars = false;
 
   if (FPager.TakeResized()) {
     // The file changed size under the view: the whole page was reread.
-    UpdateScrollBar(1);
+    UpdateScrollBar(TScrollBars::sbVertical);
     DrawScreen();
-  } else if (s.Kind == orvel::THexPager::TScrollKind::Whole) {
+  } else if (s.Kind == THexPager::TScrollKind::Whole) {
     if (s.Read) DrawScreen();
-  } else if (s.Kind == orvel::THexPager::TScrollKind::Partial) {
+  } else if (s.Kind == THexPager::TScrollKind::Partial) {
     // Move what stays on the back buffer and draw only the new rows (and,
     // going down, the row above them, which the old bottom cut off).
     const int32_t c = int32_t(s.Rows());
@@ -132,7 +128,7 @@ void TOVHexViewer::ReloadPage() {
   if (!FPager.ReloadPage()) return;
   DrawScreen();
   if (FPager.TakeResized()) {
-    UpdateScrollBar(3);
+    UpdateScrollBar(TScrollBars::sbBoth);
     FireTopIndexChanged();
   }
 }
@@ -145,15 +141,15 @@ void TOVHexViewer::FireTopIndexChanged() {
 
 void TOVHexViewer::SetBorderStyle(TBorderStyle style) {
   FBorderStyle = style;
-  setFrameStyle(style == TBorderStyle::Single ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+  ApplyBorderStyle(*this, style);
 }
 
-void TOVHexViewer::SetColor(const QColor& background) {
+void TOVHexViewer::SetColor(TColor background) {
   FColor = background;
   DrawScreen();
 }
 
-void TOVHexViewer::SetFontColor(const QColor& text) {
+void TOVHexViewer::SetFontColor(TColor text) {
   FFontColor = text;
   DrawScreen();
 }
@@ -177,7 +173,7 @@ int32_t TOVHexViewer::CharColumnX() const { return HexColumnX() + kCharColumnCel
 
 void TOVHexViewer::DrawScreen() {
   if (FBitmap.isNull()) return;
-  FBitmap.fill(FColor);
+  FBitmap.fill(ToQColor(FColor));
   QPainter p(&FBitmap);
   DrawLines(p, 0, FPager.GetPageRows());
   p.end();
@@ -189,8 +185,8 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
   if (top < 0 || !FPager.HasPageBuffer()) return;
   const int32_t bufferRows = int32_t(FPager.GetPageBufferSize() / kHexRowBytes);
   painter.setFont(font());
-  painter.setPen(FFontColor);
-  painter.setBackground(FColor);
+  painter.setPen(ToQColor(FFontColor));
+  painter.setBackground(ToQColor(FColor));
   painter.setBackgroundMode(Qt::OpaqueMode);
   const int32_t digits = FPager.GetOffsetDigits();
   const int32_t x = FLeftMargin - FHOffset;
@@ -199,33 +195,24 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
     const uint8_t* bytes = FPager.RowBytes(i);
     const int32_t n = FPager.RowLength(i);
     const int32_t base = RowY(i) + FAscent;
-    painter.drawText(x, base, Q(orvel::HexOffsetText(uint64_t(top + i) * kHexRowBytes, digits)));
+    painter.drawText(x, base, ToQ(HexOffsetText(uint64_t(top + i) * kHexRowBytes, digits)));
     for (int32_t j = 0; j < n; ++j)
-      painter.drawText(HexColumnX() + j * FCellWidth, base, Q(orvel::HexByteText(bytes[j])));
-    painter.drawText(CharColumnX(), base, Q(orvel::HexCharText(bytes, n)));
+      painter.drawText(HexColumnX() + j * FCellWidth, base, ToQ(HexByteText(bytes[j])));
+    painter.drawText(CharColumnX(), base, ToQ(HexCharText(bytes, n)));
     ++FRowsDrawn;
   }
 }
 
 void TOVHexViewer::FillRows(int32_t y, int32_t bottom) {
-  QPainter p(&FBitmap);
-  p.fillRect(QRect(0, y, FBitmap.width(), bottom - y), FColor);
+  TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).Fill(0, y, FBitmap.width(), bottom, ToQRgb(FColor));
 }
 
 void TOVHexViewer::MoveBitmapRows(int32_t fromY, int32_t toY, int32_t height) {
-  // Rows of pixels are contiguous, so a block of rows moves in one go.
-  const qreal dpr = FBitmap.devicePixelRatio();
-  const int imageH = FBitmap.height();
-  int from = qRound(fromY * dpr), to = qRound(toY * dpr), h = qRound(height * dpr);
-  h = std::min({h, imageH - from, imageH - to});
-  if (h <= 0 || from < 0 || to < 0) return;
-  const qsizetype line = FBitmap.bytesPerLine();
-  uchar* bits = FBitmap.bits();
-  std::memmove(bits + to * line, bits + from * line, size_t(h) * size_t(line));
+  TBackBuffer(FBitmap, FBitmap.devicePixelRatio()).MoveRows(fromY, toY, height);
 }
 
 void TOVHexViewer::paintEvent(QPaintEvent*) {
-  if (FPager.GetTopIndex() < 0 || !FPager.HasPageBuffer()) FBitmap.fill(FColor);
+  if (FPager.GetTopIndex() < 0 || !FPager.HasPageBuffer()) FBitmap.fill(ToQColor(FColor));
   QPainter p(viewport());
   p.drawImage(0, 0, FBitmap);
 }
@@ -236,10 +223,10 @@ void TOVHexViewer::resizeEvent(QResizeEvent*) {
   const qreal dpr = devicePixelRatioF();
   FBitmap = QImage(viewport()->size() * dpr, QImage::Format_RGB32);
   FBitmap.setDevicePixelRatio(dpr);
-  FBitmap.fill(FColor);
+  FBitmap.fill(ToQColor(FColor));
   UpdateMetrics();
   SetPageRow();
-  UpdateScrollBar(3);
+  UpdateScrollBar(TScrollBars::sbBoth);
 }
 
 void TOVHexViewer::changeEvent(QEvent* e) {
@@ -247,15 +234,15 @@ void TOVHexViewer::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange) {
     UpdateMetrics();
     SetPageRow();
-    UpdateScrollBar(3);
+    UpdateScrollBar(TScrollBars::sbBoth);
   }
 }
 
 // ---- scroll bars ------------------------------------------------------------
 
-void TOVHexViewer::UpdateScrollBar(unsigned which) {
-  const bool horizontal = which == 0 || which == 3;
-  const bool vertical = which == 1 || which == 3;
+void TOVHexViewer::UpdateScrollBar(TScrollBars which) {
+  const bool horizontal = which != TScrollBars::sbVertical;
+  const bool vertical = which != TScrollBars::sbHorizontal;
   FSettingBars = true;
   if (vertical) {
     QScrollBar* bar = verticalScrollBar();
@@ -406,11 +393,9 @@ void TOVHexViewer::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void TOVHexViewer::dropEvent(QDropEvent* e) {
-  std::vector<std::string> names;
-  for (const QUrl& url : e->mimeData()->urls()) {
-    const QString path = url.toLocalFile();
-    if (!path.isEmpty()) names.push_back(QFile::encodeName(path).toStdString());
-  }
+  const std::vector<std::string> names = DroppedLocalPaths(*e->mimeData());
   e->acceptProposedAction();
-  if (OnDropFiles) OnDropFiles(this, names);
+  if (OnDropFiles && !names.empty()) OnDropFiles(this, names);
 }
+
+}  // namespace orvel

@@ -5,19 +5,20 @@
 // into a back buffer that is copied to the window, and a scroll by less than
 // a page moves the buffer and reads and draws only the new rows.
 #include <QAbstractScrollArea>
-#include <QColor>
 #include <QImage>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
+#include "platform/qt/ViewerFrame.h"
 #include "viewer/hexview/HexPager.h"
+
+namespace orvel {
 
 class TOVHexViewer : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  enum class TBorderStyle { None, Single };
-
   explicit TOVHexViewer(QWidget* parent = nullptr);
   ~TOVHexViewer() override;
 
@@ -37,10 +38,10 @@ class TOVHexViewer : public QAbstractScrollArea {
 
   TBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle style);
-  QColor GetColor() const { return FColor; }
-  void SetColor(const QColor& background);
-  QColor GetFontColor() const { return FFontColor; }
-  void SetFontColor(const QColor& text);
+  TColor GetColor() const { return FColor; }
+  void SetColor(TColor background);
+  TColor GetFontColor() const { return FFontColor; }
+  void SetFontColor(TColor text);
   int32_t GetWheelLines() const { return FWheelLines; }
   void SetWheelLines(int32_t lines) { FWheelLines = lines; }
 
@@ -48,7 +49,7 @@ class TOVHexViewer : public QAbstractScrollArea {
   const QImage& GetBitmap() const { return FBitmap; }
   // What the view has cost so far: file reads and rows read (the pager's
   // counters) and rows drawn.
-  const orvel::THexPager& GetPager() const { return FPager; }
+  const THexPager& GetPager() const { return FPager; }
   int64_t GetRowsDrawn() const { return FRowsDrawn; }
   // Pixel geometry of the layout, for hit tests and tests.
   int32_t GetLineHeight() const { return FLineHeight; }
@@ -82,7 +83,7 @@ class TOVHexViewer : public QAbstractScrollArea {
   void SetPageRow();
   void SetPageBufferSize(int32_t rows);
   void ReloadPage();
-  void UpdateScrollBar(unsigned which);
+  void UpdateScrollBar(TScrollBars which);
   void UpdateMetrics();
   void DrawScreen();
   void DrawLines(QPainter& painter, int32_t first, int32_t count);
@@ -95,7 +96,7 @@ class TOVHexViewer : public QAbstractScrollArea {
   void SetHScrollPos(int32_t pos);
   void FireTopIndexChanged();
 
-  orvel::THexPager FPager;
+  THexPager FPager;
   QImage FBitmap;
   int32_t FTopMargin = 4;
   int32_t FLeftMargin = 4;
@@ -111,8 +112,10 @@ class TOVHexViewer : public QAbstractScrollArea {
   int32_t FWheelLines = 3;
   int32_t FWheelRest = 0;  // wheel angle not yet turned into notches
   bool FSettingBars = false;
-  TBorderStyle FBorderStyle = TBorderStyle::Single;
-  QColor FColor;
-  QColor FFontColor;
+  TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
+  TColor FColor = kWhite;
+  TColor FFontColor = kBlack;
   int64_t FRowsDrawn = 0;
 };
+
+}  // namespace orvel

@@ -12,15 +12,11 @@
 #include "platform/ProgramFolder.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 #include "viewer/document/Ovstrings.h"
+#include "platform/qt/QtColor.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 #include "viewer/textview/SynLinesSource.h"
 
 namespace orvel {
-namespace {
-
-TColor ToColor(const QColor& c) { return TColor(c.red() | c.green() << 8 | c.blue() << 16); }
-
-}  // namespace
 
 TOVSynTextViewer::TOVSynTextViewer(QWidget* parent)
     : QAbstractScrollArea(parent),
@@ -30,8 +26,8 @@ TOVSynTextViewer::TOVSynTextViewer(QWidget* parent)
       FMeasurer(font()),
       FLayout(*FSource, FMeasurer) {
   const QPalette pal = QApplication::palette();
-  FColor = FBackColor = FLineNumBackColor = ToColor(pal.color(QPalette::Base));
-  FForeColor = FLineNumColor = ToColor(pal.color(QPalette::Text));
+  FColor = FBackColor = FLineNumBackColor = FromQColor(pal.color(QPalette::Base));
+  FForeColor = FLineNumColor = FromQColor(pal.color(QPalette::Text));
 
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -55,7 +51,7 @@ TOVSynTextViewer::TOVSynTextViewer(QWidget* parent)
   // each other when the first text arrives while wrapping.
   FLayout.SetLineHeight();
   ResizeBuffer();
-  UpdateScrollBar(3);
+  UpdateScrollBar(TScrollBars::sbBoth);
 }
 
 TOVSynTextViewer::~TOVSynTextViewer() {
@@ -76,13 +72,13 @@ void TOVSynTextViewer::Execute() {
 
 void TOVSynTextViewer::SetLineHeight() {
   FLayout.SetLineHeight();
-  UpdateScrollBar(1);
+  UpdateScrollBar(TScrollBars::sbVertical);
 }
 
 void TOVSynTextViewer::MakeWrapedLines(bool redraw, bool keepTopInRange) {
   FLayout.MakeWrapedLines();
   FHScrollPos = 0;
-  UpdateScrollBar(3);
+  UpdateScrollBar(TScrollBars::sbBoth);
   if (keepTopInRange) KeepTopInRange();
   if (redraw) DrawScreen(true);
 }
@@ -97,7 +93,7 @@ void TOVSynTextViewer::KeepTopInRange() {
   const int32_t top = FLayout.ClampTopIndex(FLayout.TopIndex);
   if (top == FLayout.TopIndex) return;
   FLayout.TopIndex = top;
-  SetScrollPos(top, 1);
+  SetScrollPos(top, TScrollBars::sbVertical);
   if (OnTopIndexChanged) OnTopIndexChanged(this);
 }
 
@@ -106,7 +102,7 @@ void TOVSynTextViewer::Rewrap() {
   if (GetWordWrap()) {
     MakeWrapedLines(true);
   } else {
-    UpdateScrollBar(0);
+    UpdateScrollBar(TScrollBars::sbHorizontal);
     DrawScreen(true);
   }
 }
@@ -121,11 +117,11 @@ void TOVSynTextViewer::SetWordWrap(bool value) {
   FLayout.ClearWrapedLines();
   FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
   FLayout.UseLinesAsRows();
-  UpdateScrollBar(3);
+  UpdateScrollBar(TScrollBars::sbBoth);
   // The row number stays, clamped to the rows there now (a short document
   // is shown from its first row).
   if (FLayout.TopIndex >= 0) FLayout.TopIndex = FLayout.ClampTopIndex(FLayout.TopIndex);
-  SetScrollPos(FLayout.TopIndex, 1);
+  SetScrollPos(FLayout.TopIndex, TScrollBars::sbVertical);
   DrawScreen(true);
   if (OnTopIndexChanged) OnTopIndexChanged(this);
 }
@@ -140,7 +136,7 @@ void TOVSynTextViewer::SetUseBitmapFont(bool value) {
   }
   FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
   SetLineHeight();
-  UpdateScrollBar(0);  // the widest line and the scroll unit both changed
+  UpdateScrollBar(TScrollBars::sbHorizontal);  // the widest line and the scroll unit both changed
   KeepTopInRange();
   DrawScreen(true);
 }
@@ -168,7 +164,7 @@ void TOVSynTextViewer::SetTopMargin(uint16_t value) {
   if (value == GetTopMargin()) return;
   FLayout.Options.TopMargin = value;
   FLayout.UpdatePageRows();
-  UpdateScrollBar(1);
+  UpdateScrollBar(TScrollBars::sbVertical);
   KeepTopInRange();
   DrawScreen(true);
 }
@@ -177,7 +173,7 @@ void TOVSynTextViewer::SetLineSpace(uint16_t value) {
   if (value == GetLineSpace()) return;
   FLayout.Options.LineSpace = value;
   FLayout.UpdatePageRows();
-  UpdateScrollBar(1);
+  UpdateScrollBar(TScrollBars::sbVertical);
   KeepTopInRange();
   DrawScreen(true);
 }
@@ -217,8 +213,7 @@ void TOVSynTextViewer::SetLineNumBackColor(TColor value) {
 
 void TOVSynTextViewer::SetBorderStyle(TBorderStyle value) {
   FBorderStyle = value;
-  if (value == TBorderStyle::bsSingle) setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  else setFrameStyle(QFrame::NoFrame);
+  ApplyBorderStyle(*this, value);
 }
 
 void TOVSynTextViewer::LoadBitmapFonts() { orvel::LoadBitmapFonts(FHanFont, FEngFont, FKSGFont, FSPCFont); }
@@ -281,23 +276,23 @@ void TOVSynTextViewer::LinesChange(TOVStringList*) {
     FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
     FLayout.SetLineHeight();
     FLayout.UseLinesAsRows();
-    UpdateScrollBar(3);
+    UpdateScrollBar(TScrollBars::sbBoth);
   }
   if (FLines->GetTextLoaded()) {
     FLayout.TopIndex = FLayout.RowCount > 0 ? 0 : -1;
     FSel.Clear();
     FDragAnchor = kNoPoint;
     FLayout.HOffset = 0;
-    SetScrollPos(FLayout.TopIndex, 1);
-    SetScrollPos(0, 0);
+    SetScrollPos(FLayout.TopIndex, TScrollBars::sbVertical);
+    SetScrollPos(0, TScrollBars::sbHorizontal);
     FHScrollPos = 0;
   } else if (FLayout.RowCount > 0 && FLayout.TopIndex == -1) {
     FLayout.TopIndex = 0;
-    SetScrollPos(0, 1);
+    SetScrollPos(0, TScrollBars::sbVertical);
   } else if (FLayout.TopIndex >= 0 && FLayout.RowCount > 0) {
     // Lines removed: stay within the rows left (the event follows below).
     FLayout.TopIndex = FLayout.ClampTopIndex(FLayout.TopIndex);
-    SetScrollPos(FLayout.TopIndex, 1);
+    SetScrollPos(FLayout.TopIndex, TScrollBars::sbVertical);
   }
   FOpenStyles.Invalidate();
   if (FLines->GetCount() > 0) Execute();
@@ -315,7 +310,7 @@ void TOVSynTextViewer::SetTopIndex(int32_t value) {
     if (old >= 0 && d < FLayout.PageRows) ScrollBuffer(old);
     else DrawScreen(true);
   }
-  SetScrollPos(FLayout.TopIndex, 1);
+  SetScrollPos(FLayout.TopIndex, TScrollBars::sbVertical);
   if (OnTopIndexChanged) OnTopIndexChanged(this);
 }
 
@@ -333,7 +328,7 @@ void TOVSynTextViewer::resizeEvent(QResizeEvent* event) {
   ResizeBuffer();
   FLayout.UpdatePageRows();
   if (GetWordWrap()) MakeWrapedLines(false);
-  else UpdateScrollBar(3);
+  else UpdateScrollBar(TScrollBars::sbBoth);
   KeepTopInRange();
   DrawScreen(false);
 }

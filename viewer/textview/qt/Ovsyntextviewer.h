@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/qt/QtTextMeasurer.h"
+#include "platform/qt/ViewerFrame.h"
 #include "viewer/highlight/SynStyle.h"
 #include "viewer/textview/Selection.h"
 #include "viewer/textview/StyleReplay.h"
@@ -32,7 +33,6 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
-  enum class TBorderStyle { bsNone, bsSingle };
   // Directions of the scroll timer while a drag passes an edge.
   enum class TDragScroll { None, Up, Down, Left, Right };
 
@@ -126,9 +126,10 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   const QImage& BackBuffer() const { return FBuffer; }
   int32_t PixelScale() const { return FScale; }
 
-  // Scroll bars: which 0 horizontal, 1 vertical, 3 both.
-  void UpdateScrollBar(int which);
-  void SetScrollPos(int32_t position, int which);
+  // Scroll bars: ranges and positions from the layout. SetScrollPos sets
+  // the vertical bar for sbVertical, else the horizontal one.
+  void UpdateScrollBar(TScrollBars which);
+  void SetScrollPos(int32_t position, TScrollBars which);
 
   // Events, called with the control first.
   std::function<void(TOVSynTextViewer*)> OnTopIndexChanged;

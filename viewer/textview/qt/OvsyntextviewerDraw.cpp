@@ -4,9 +4,10 @@
 // moves the buffer's pixels and draws only the rows that came into view.
 #include <QPainter>
 #include <QPaintEvent>
-#include <cstring>
 
 #include "platform/CodePage.h"
+#include "platform/qt/BackBuffer.h"
+#include "platform/qt/QtColor.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
@@ -16,63 +17,10 @@
 namespace orvel {
 namespace {
 
-QRgb ToRgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// Direct access to the back buffer's pixels, in the control's (logical)
-// coordinates; every pixel becomes scale x scale device pixels, so bitmap
-// glyphs stay sharp at any integer device-pixel ratio.
-class TPixels {
- public:
-  TPixels(QImage& image, int32_t scale)
-      : FBits(reinterpret_cast<uint32_t*>(image.bits())),
-        FStride(int32_t(image.bytesPerLine() / 4)),
-        FWidth(image.width()),
-        FHeight(image.height()),
-        FScale(scale) {}
-
-  void Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb color) {
-    x0 = std::max(0, x0 * FScale);
-    y0 = std::max(0, y0 * FScale);
-    x1 = std::min(FWidth, x1 * FScale);
-    y1 = std::min(FHeight, y1 * FScale);
-    if (x0 >= x1) return;
-    for (int32_t y = y0; y < y1; ++y) std::fill(FBits + size_t(y) * FStride + x0, FBits + size_t(y) * FStride + x1, color);
-  }
-
-  void Glyph(int32_t x, int32_t y, const TBitmapGlyph& g, QRgb ink, QRgb paper) {
-    const int32_t w = g.GetWidth();
-    if ((x + w) * FScale <= 0 || x * FScale >= FWidth) return;
-    for (int32_t row = 0; row < 16; ++row) {
-      const uint32_t bits = uint32_t(g.Bits[row * 2]) << 8 | g.Bits[row * 2 + 1];
-      for (int32_t sy = 0; sy < FScale; ++sy) {
-        const int32_t py = (y + row) * FScale + sy;
-        if (py < 0 || py >= FHeight) continue;
-        uint32_t* line = FBits + size_t(py) * FStride;
-        for (int32_t col = 0; col < w; ++col) {
-          const QRgb c = (bits >> (15 - col)) & 1 ? paper : ink;
-          const int32_t px = (x + col) * FScale;
-          for (int32_t sx = 0; sx < FScale; ++sx)
-            if (px + sx >= 0 && px + sx < FWidth) line[px + sx] = c;
-        }
-      }
-    }
-  }
-
-  // Moves the rows [from, from + height) of logical pixels to [to, ...),
-  // clipped to the buffer.
-  void MoveRows(int32_t from, int32_t to, int32_t height) {
-    int32_t src = from * FScale, dst = to * FScale, n = height * FScale;
-    if (src < 0) { dst -= src; n += src; src = 0; }
-    if (dst < 0) { src -= dst; n += dst; dst = 0; }
-    n = std::min({n, FHeight - src, FHeight - dst});
-    if (n <= 0) return;
-    std::memmove(FBits + size_t(dst) * FStride, FBits + size_t(src) * FStride, size_t(n) * FStride * 4);
-  }
-
- private:
-  uint32_t* FBits;
-  int32_t FStride, FWidth, FHeight, FScale;
-};
+// A bitmap-font glyph into the back buffer.
+void PutGlyph(TBackBuffer& pixels, int32_t x, int32_t y, const TBitmapGlyph& g, QRgb ink, QRgb paper) {
+  pixels.Glyph(x, y, g.Bits, g.GetWidth(), ink, paper);
+}
 
 // The open styles while rows are drawn: colours follow its top.
 struct TStyleStack {
@@ -85,7 +33,7 @@ struct TStyleStack {
 TOVSynStyleColors TOVSynTextViewer::StyleColors(int16_t id) const { return FHighlighter->GetStyles(id); }
 
 void TOVSynTextViewer::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, TColor color) {
-  TPixels(FBuffer, FScale).Fill(x0, y0, x1, y1, ToRgb(color));
+  TBackBuffer(FBuffer, FScale).Fill(x0, y0, x1, y1, ToQRgb(color));
 }
 
 void TOVSynTextViewer::Present() { viewport()->update(); }
@@ -114,7 +62,7 @@ void TOVSynTextViewer::ScrollBuffer(int32_t oldTop) {
   const int32_t pitch = FLayout.Pitch();
   const int32_t w = FLayout.ClientWidth(), h = FLayout.ClientHeight();
   const int32_t margin = FLayout.Options.TopMargin;
-  TPixels pixels(FBuffer, FScale);
+  TBackBuffer pixels(FBuffer, FScale);
   if (top < oldTop) {
     pixels.MoveRows(0, d * pitch, h - d * pitch);
     FillRect(0, 0, w, d * pitch, FColor);
@@ -139,7 +87,7 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
   const int32_t pitch = FLayout.Pitch();
   const AnsiTables& ansi = Ansi();
 
-  TPixels pixels(FBuffer, FScale);
+  TBackBuffer pixels(FBuffer, FScale);
   QPainter canvas(&FBuffer);
   canvas.setFont(font());
   const int32_t ascent = canvas.fontMetrics().ascent();
@@ -208,17 +156,17 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
       if (x < clientWidth) {
         if (bitmap) {
           if (ch == u'\t') {
-            for (int32_t t = 0; t < opt.TabWidth; ++t) pixels.Glyph(x + t * 8, y, space, ToRgb(fg), ToRgb(bg));
+            for (int32_t t = 0; t < opt.TabWidth; ++t) PutGlyph(pixels, x + t * 8, y, space, ToQRgb(fg), ToQRgb(bg));
             advance = opt.TabWidth * TOVTextLayout::kCell;
           } else {
-            pixels.Glyph(x, y, BitmapGlyphOfChar(ch), ToRgb(fg), ToRgb(bg));
+            PutGlyph(pixels, x, y, BitmapGlyphOfChar(ch), ToQRgb(fg), ToQRgb(bg));
             advance = ansi.byteCount[ch] * TOVTextLayout::kCell;
           }
         } else {
           const std::u16string_view text = ch == u'\t' ? std::u16string_view(tabSpaces) : std::u16string_view(&ch, 1);
           advance = FMeasurer.TextExtent(text);
           FillRect(x, y, x + advance, y + lineHeight, bg);
-          canvas.setPen(QColor(ToRgb(fg)));
+          canvas.setPen(QColor(ToQRgb(fg)));
           canvas.drawText(QPointF(x, y + ascent),
                           QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())));
         }
@@ -238,10 +186,10 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
       const std::string digits = std::to_string(int64_t(i) + 1);
       if (bitmap) {
         for (size_t j = 0; j < digits.size(); ++j)
-          pixels.Glyph(2 + 8 * int32_t(j), y, BitmapGlyphOfChar(char16_t(digits[j])), ToRgb(num.Text),
-                       ToRgb(num.Back));
+          PutGlyph(pixels, 2 + 8 * int32_t(j), y, BitmapGlyphOfChar(char16_t(digits[j])), ToQRgb(num.Text),
+                       ToQRgb(num.Back));
       } else {
-        canvas.setPen(QColor(ToRgb(num.Text)));
+        canvas.setPen(QColor(ToQRgb(num.Text)));
         canvas.drawText(QPointF(2, y + ascent), QString::fromStdString(digits));
       }
     }

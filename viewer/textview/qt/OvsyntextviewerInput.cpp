@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QUrl>
 #include <QWheelEvent>
 
 #include "platform/PlatformUI.h"
+#include "platform/qt/DroppedFiles.h"
 #include "platform/StringTable.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -39,14 +39,14 @@ void SetRange(QScrollBar* bar, const TScrollRange& range) {
 
 // ---- Scroll bars ----
 
-void TOVSynTextViewer::UpdateScrollBar(int which) {
-  if (which == 1 || which == 3) {
+void TOVSynTextViewer::UpdateScrollBar(TScrollBars which) {
+  if (which != TScrollBars::sbHorizontal) {
     SetRange(verticalScrollBar(), FLayout.VScrollRange());
     const QSignalBlocker block(verticalScrollBar());
     verticalScrollBar()->setValue(FVScrollPos);
     FVScrollPos = verticalScrollBar()->value();
   }
-  if (which == 0 || which == 3) {
+  if (which != TScrollBars::sbVertical) {
     const TScrollRange range = FLayout.HScrollRange();
     SetRange(horizontalScrollBar(), range);
     // Keep the text where the bar says it is; without a bar (everything
@@ -62,8 +62,8 @@ void TOVSynTextViewer::UpdateScrollBar(int which) {
   }
 }
 
-void TOVSynTextViewer::SetScrollPos(int32_t position, int which) {
-  if (which == 1) {
+void TOVSynTextViewer::SetScrollPos(int32_t position, TScrollBars which) {
+  if (which == TScrollBars::sbVertical) {
     const int32_t pos = FLayout.VScrollPosFor(position);
     if (pos < 0) return;
     const QSignalBlocker block(verticalScrollBar());
@@ -80,13 +80,13 @@ void TOVSynTextViewer::SetScrollPos(int32_t position, int which) {
 
 void TOVSynTextViewer::VScrollTo(int32_t position) {
   const int32_t old = FVScrollPos;
-  SetScrollPos(position, 1);
+  SetScrollPos(position, TScrollBars::sbVertical);
   if (FVScrollPos != old) SetTopIndex(FVScrollPos);
 }
 
 void TOVSynTextViewer::HScrollTo(int32_t position) {
   const int32_t old = FHScrollPos;
-  SetScrollPos(position, 0);
+  SetScrollPos(position, TScrollBars::sbHorizontal);
   if (FHScrollPos != old) {
     FLayout.HOffset = FLayout.HScrollUnit() * FHScrollPos;
     DrawScreen(true);
@@ -319,9 +319,7 @@ void TOVSynTextViewer::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TOVSynTextViewer::dropEvent(QDropEvent* event) {
-  std::vector<std::string> paths;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+  const std::vector<std::string> paths = DroppedLocalPaths(*event->mimeData());
   event->acceptProposedAction();
   if (OnDropFiles && !paths.empty()) OnDropFiles(this, paths);
 }
