@@ -8,6 +8,7 @@
 #include "platform/Utf.h"
 #include "viewer/app/FileOpening.h"
 #include "viewer/app/IniFile.h"
+#include "viewer/app/RecentMerge.h"
 #include "viewer/app/Search.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/document/Ovstrings.h"
@@ -57,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // A list of any length, as closing a file meets it.
       TRecentFiles all = ini.ReadSectionValues(settings::kRecent);
       RememberTopIndex(all, "/new", 1);
+      // The merge at exit with the file's list as another viewer left it.
+      MergeRecentFiles(all, NewestRecent(ini.ReadSectionValues(settings::kRecent)), recent);
       std::vector<std::u16string> history;
       for (const std::string& line : ini.ReadSectionValues(settings::kFindHistory)) {
         AddToFindHistory(history, FromUtf8(line));

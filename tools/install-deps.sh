@@ -8,6 +8,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config python3
   qt6-base-dev libgl-dev libicu-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
   unifont fonts-nanum xvfb xauth twm imagemagick)
+# Qt's own translations (qtbase_*.qm): standard buttons in the user's language.
+PACKAGES+=(qt6-translations-l10n)
 # CI's sanitizer build and fuzz run need clang and its runtime libraries:
 # "tools/install-deps.sh clang" adds them.
 [[ ${1:-} == clang ]] && PACKAGES+=(clang-14 libclang-rt-14-dev)
@@ -22,8 +24,11 @@ done
 if [[ $(id -u) -eq 0 ]]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Wait for another install that holds the package manager's lock
+  # instead of failing at once.
+  lock=(-o DPkg::Lock::Timeout=600)
+  apt-get "${lock[@]}" update -qq
+  apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "Missing packages. Run:"
   echo "  sudo apt-get install ${missing[*]}"

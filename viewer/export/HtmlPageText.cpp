@@ -137,6 +137,8 @@ const TAsciiText kAscii;
 
 constexpr std::string_view kCloseSpan = "</span>";
 constexpr std::string_view kTwoSpaces = "&nbsp;&nbsp;";
+// A browser drops a plain space at the start of a line.
+constexpr std::string_view kLeadingSpace = "&nbsp;";
 
 
 // The first position from p on whose mark is not 0, or len.
@@ -177,8 +179,9 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
       page.Commit(out);
       out = room(p);
     }
-    // Most characters carry no mark and need no escape.
-    p = PutPlainRun(s.data(), styles, p, stretchEnd, len, out);
+    // Most characters carry no mark and need no escape (a leading space
+    // does).
+    if (p > 0 || s[0] != u' ') p = PutPlainRun(s.data(), styles, p, stretchEnd, len, out);
     if (p == stretchEnd) {
       --p;  // the loop goes on at stretchEnd (or ends there)
       continue;
@@ -194,6 +197,8 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
     if (c == u' ' && p + 1 < len && s[size_t(p) + 1] == u' ') {
       out = Put(out, kTwoSpaces);
       ++p;  // the second space goes with the first, style mark and all
+    } else if (c == u' ' && p == 0) {
+      out = Put(out, kLeadingSpace);
     } else if (c < 0x80) {
       out = kAscii.Put(out, c);
     } else if (c < 0xD800 || c > 0xDFFF) {

@@ -17,6 +17,7 @@
 #include "platform/Utf.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/SettingKeys.h"
+#include "viewer/app/StatusText.h"
 #include "viewer/app/WindowPlacement.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -78,7 +79,7 @@ void TMainForm::CreateControls() {
 
   StatusPanel0 = new QLabel(this);
   StatusPanel0->setFixedWidth(150);
-  StatusPanel1 = new QLabel(QStringLiteral(" OrvelReader for Linux"), this);
+  StatusPanel1 = new QLabel(QString::fromUtf16(kCreditText), this);
   statusBar()->addWidget(StatusPanel0);
   statusBar()->addWidget(StatusPanel1, 1);
   statusBar()->setSizeGripEnabled(true);
@@ -125,6 +126,7 @@ void TMainForm::FormShow() {
   ReadEditors();
   BuildEditWithMenu();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);
+  StartInstanceServer();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -139,6 +141,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormClose() {
   // Nothing here may keep the program from ending.
   try {
+    StopInstanceServer();
     CloseCurrentFile();
     WriteExitSettings();
     FIniFile->UpdateFile();

@@ -10,12 +10,15 @@
 #include <QMenu>
 #include <sys/stat.h>
 
+#include "platform/CodePage.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 #include "platform/qt/QtWide.h"
 #include "viewer/app/FileMenu.h"
 #include "viewer/highlight/LangLinks.h"
+#include "viewer/app/ReadCheck.h"
+#include "viewer/app/StatusText.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -26,7 +29,7 @@ namespace {
 
 bool FileExists(const std::string& path) {
   struct stat st;
-  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -34,7 +37,7 @@ bool FileExists(const std::string& path) {
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   // Absolute, so that the recent list names the file from any folder.
   path = AbsoluteFilePath(path);
-  if (!FileExists(path)) return;
+  if (!FileExists(path) || ReportUnreadable(path)) return;
   const std::u16string ext = ExtensionOf(path);
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
 
@@ -65,6 +68,13 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   Viewer->setFocus();
 }
 
+bool TMainForm::ReportUnreadable(const std::string& path) {
+  const std::string reason = WhyUnreadable(path);
+  if (reason.empty()) return false;
+  PlatformUI().ShowMessage(CannotOpenText(path, reason), kAppTitle, MsgIcon::Warning);
+  return true;
+}
+
 void TMainForm::CloseCurrentFile() {
   if (FFileName.empty()) return;
   RememberTopIndex(FRecentFiles, FFileName, Viewer->GetTopIndex());
@@ -85,6 +95,15 @@ void TMainForm::SetCurrentFile(const std::string& path) {
   for (QAction* item : {Close1, Close2, Refresh1, SaveasHTML1, miEditWith->menuAction()}) item->setEnabled(open);
   miSyntaxHighlighting->menuAction()->setEnabled(open);
   Edit1->menuAction()->setVisible(open);
+  ShowDocumentPanel();
+}
+
+void TMainForm::ShowDocumentPanel() {
+  const TOVSynStringList& lines = Viewer->GetLines();
+  StatusPanel1->setText(FFileName.empty() || Viewer->isHidden()
+                            ? QString::fromUtf16(kCreditText)
+                            : ToQ(DocumentPanelText(lines.GetEncoding(), lines.GetBigEndian(), GetAnsiCodePage(),
+                                                    Viewer->GetSynLang())));
 }
 
 void TMainForm::ShowEncodingTick() {
@@ -114,6 +133,7 @@ void TMainForm::ShowHexView(bool show) {
       Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
     }
   }
+  ShowDocumentPanel();
   ViewerTopIndexChanged();
 }
 
@@ -147,7 +167,9 @@ void TMainForm::Close1Click() { CloseCurrentFile(); }
 
 void TMainForm::ReopenCurrentFile(TOVTextEncoding encoding) {
   // The whole re-open runs inside this update: its end shows the document
-  // from the first row, after OpenFile restored the saved one.
+  // from the first row, after OpenFile restored the saved one. A file that
+  // can no longer be read keeps what is shown.
+  if (FileExists(FFileName) && ReportUnreadable(FFileName)) return;
   TLinesUpdate update(Viewer->GetLines());
   Viewer->GetLines().Clear();
   Viewer->SetSynLang({});
