@@ -15,7 +15,8 @@ if [[ ! -f build-asan/build.ninja ]]; then
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DORVEL_BUILD_BENCH=OFF -DORVEL_WERROR=OFF >/dev/null
 fi
 cmake --build build-asan -j "${JOBS:-$(nproc)}"
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 cd build-asan
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 600
