@@ -40,6 +40,9 @@ enum TOVTextEncoding : uint8_t {
 
 // Files above this size are loaded only after the user agrees.
 constexpr int64_t kLargeFileSize = 104857600;  // 100 MiB
+// Caps the memory a load plans for below what the system has available
+// (0: no cap beyond that).
+void SetLoadMemoryLimit(uint64_t Bytes);
 
 class TOVStringList {
  public:
@@ -74,10 +77,12 @@ class TOVStringList {
   virtual void AddStrings(const TOVStringList& Strings);
   // Reads and decodes a whole file with the given or the detected encoding
   // (TextFile.cpp), asking first about files above kLargeFileSize. A file
-  // that cannot be opened, a declined question or a file too large for
-  // memory leave the list as it was, without a word. With Progress, the
-  // bytes decoded are reported as the load goes; when it answers stop, the
-  // load ends and the list is as it was before (lines, Encoding, BigEndian,
+  // that cannot be opened or a declined question leave the list as it was,
+  // without a word. A document that would not fit the available memory
+  // (judged from the size first, then from the lines as they are stored)
+  // throws EOutOfMemory with nothing loaded. With Progress, the bytes
+  // decoded are reported as the load goes; when it answers stop, the load
+  // ends and the list is as it was before (lines, Encoding, BigEndian,
   // TextLoaded), and false is returned. True otherwise.
   virtual bool LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding = teAuto,
                             IProgress* Progress = nullptr);

@@ -242,6 +242,9 @@ int32_t TOVTextLayout::ClampTopIndex(int32_t n) const {
   int32_t top = n;
   if (n < 0 && RowCount != 0) top = 0;
   if (RowCount - PageRows + 1 < top) top = RowCount - PageRows + 1;
+  // A page of one row or none (a window with no room) would put the top
+  // past the last row.
+  if (RowCount > 0 && top > RowCount - 1) top = RowCount - 1;
   if (PageRows >= RowCount) top = 0;
   return top;
 }

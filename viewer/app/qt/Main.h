@@ -26,6 +26,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ class TMainForm : public QMainWindow {
   // commandLine: the process's whole command line; FormShow opens the file
   // it names (GetCommandLineFile).
   explicit TMainForm(std::string commandLine = {}, QWidget* parent = nullptr);
+  // The file FormShow opens, given as it stands (the program's first
+  // argument) instead of read from a command-line string.
+  void SetStartFile(std::string path) { FStartFile = std::move(path); }
   // FormDestroy.
   ~TMainForm() override;
 
@@ -195,6 +199,7 @@ class TMainForm : public QMainWindow {
   std::string FFileName;
   std::unique_ptr<orvel::TMemIniFile> FIniFile;
   std::vector<std::u16string> FExtLangMap;  // ".ext=Language"
+  std::optional<std::string> FStartFile;
   orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
   orvel::TRecentFiles FRecentAtStart;       // FRecentFiles as read, for the merge at exit
   std::vector<std::string> FEditors;        // "display name=command"
