@@ -7,7 +7,9 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ pkg-config python3
   qt6-base-dev libgl-dev libicu-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
-  unifont fonts-nanum xvfb xauth twm imagemagick)
+  unifont fonts-nanum xvfb xauth twm imagemagick
+  # compressed files: gzip, xz, bzip2, zstd
+  zlib1g-dev liblzma-dev libbz2-dev libzstd-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -36,6 +36,8 @@ enum TOVTextEncoding : uint8_t {
   teUtf8 = 3,
 };
 
+enum class TCompression : uint8_t;  // ByteSource.h
+
 // Files above this size are loaded only after the user agrees.
 constexpr int64_t kLargeFileSize = 104857600;  // 100 MiB
 
@@ -121,6 +123,9 @@ class TOVStringList {
   bool GetTextLoaded() const { return FTextLoaded; }
   // The encoding of the text last decoded (teAscii after construction).
   TOVTextEncoding GetEncoding() const { return FEncoding; }
+  // Bytes of the file that the last LoadFromFile read (a followed file
+  // grows on from there).
+  int64_t GetLoadedBytes() const { return FLoadedBytes; }
 
   // ---- Sorting and search. -------------------------------------------
   bool GetSorted() const { return FSorted; }
@@ -186,6 +191,8 @@ class TOVStringList {
   const TLineSlot& Slot(int32_t Index) const { return FItems[Index]; }
 
   void SetTextLoaded(bool Value) { FTextLoaded = Value; }
+  // LoadFromFile's path for a compressed file (Fd open, Format not None).
+  void LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding);
   void SetEncoding(TOVTextEncoding Value) { FEncoding = Value; }
 
  private:
@@ -200,6 +207,7 @@ class TOVStringList {
   bool FSorted = false;
   bool FTextLoaded = false;
   TOVTextEncoding FEncoding = teAscii;
+  int64_t FLoadedBytes = 0;
   char FDelimiter = ' ';
   bool FCaseSensitive = false;
   TUnitArena FTexts{false};

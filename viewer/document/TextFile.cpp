@@ -18,6 +18,7 @@
 #include "platform/FileUtil.h"
 #include "platform/PlatformUI.h"
 #include "platform/StringTable.h"
+#include "viewer/document/CompressedLoad.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/document/TextDecoding.h"
 
@@ -199,6 +200,7 @@ void TOVTextLoader::Load(TOVTextEncoding Encoding) {
       if (!Fill(Held() + 1)) break;
     }
   });
+  FList.FLoadedBytes = FRead;
 }
 
 // ---- TOVStringList's side. ----------------------------------------------
@@ -229,12 +231,29 @@ void TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding En
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
   BusyCursor busy;
+  if (TCompression format = CompressionOfFile(fd); format != TCompression::None) {
+    LoadDecompressed(fd, format, Encoding);
+    return;
+  }
   const int64_t size = st.st_size;
   if (size > kLargeFileSize &&
       !PlatformUI().AskYesNo(LoadStr(1502), LoadStr(1504), MsgIcon::Information))
     return;
   if (!FitsInMemory(uint64_t(size) + 2)) return;
   TOVTextLoader(*this, fd, size).Load(Encoding);
+}
+
+// A compressed file is loaded as the text it holds (CompressedLoad.h); a
+// stream that breaks off shows what came before it, and says so.
+void TOVStringList::LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding) {
+  TDecompressedFile text = DecompressToMemory(Fd, Format);
+  if (text.Fd < 0) return;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{text.Fd};
+  TOVTextLoader(*this, text.Fd, text.Size).Load(Encoding);
+  if (text.Damaged) PlatformUI().ShowMessage(LoadStr(1510), LoadStr(1505), MsgIcon::Warning);
 }
 
 void TOVStringList::SetTextStr(const char* Bytes, int64_t Size) {

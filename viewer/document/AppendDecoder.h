@@ -1,0 +1,55 @@
+#pragma once
+// Decodes bytes appended to a file that was loaded into a line list, so
+// that the list ends up holding the same lines as a load of the whole,
+// longer file.
+//
+// Bytes arrive in pieces of any size. The last line of the list may be
+// incomplete (no line break yet): it is shown as far as it is decodable and
+// replaced when more of it arrives. A multi-byte sequence (UTF-8, a
+// double-byte code page character, a half UTF-16 unit) cut at the end of a
+// piece is not shown until it is whole, and a CR at the end of a piece waits
+// to see whether an LF follows (CR LF ends one line, not two).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "viewer/document/Ovstrings.h"
+#include "viewer/document/TextDecoding.h"
+
+namespace orvel {
+
+class TAppendDecoder {
+ public:
+  // Takes up the file after a load of its first LoadedBytes bytes into List
+  // with the encoding the load found: reads the last line's bytes back from
+  // Fd so that appended bytes can complete it. False on a read error.
+  bool StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVStringList& List);
+  // Starts on an empty text in the given codec (tests, and files followed
+  // from their first byte).
+  void Start(decode::TCodec Codec);
+
+  // Adds the lines that Bytes complete or begin, replacing the incomplete
+  // last line. Returns the first line index that changed (List's count
+  // before the call when only lines were added). Call inside an update of
+  // List.
+  int32_t Append(TOVStringList& List, const uint8_t* Bytes, size_t N);
+
+  decode::TCodec GetCodec() const { return FCodec; }
+  // A zero byte (unit) ended the text: what follows it is not shown, as
+  // when the whole file is loaded.
+  bool GetEnded() const { return FEnded; }
+
+ private:
+  // Bytes at the end of FPending that cannot be shown yet.
+  size_t HeldBack() const;
+
+  decode::TCodec FCodec = decode::TCodec::Ansi;
+  std::string FPending;          // bytes of the incomplete last line
+  bool FShownPartial = false;    // the list's last line is FPending's line
+  bool FSkipLf = false;          // the text so far ends in a CR that ended a line
+  bool FEnded = false;
+  std::vector<char16_t> FScratch;
+};
+
+}  // namespace orvel
