@@ -1,6 +1,7 @@
 #include "viewer/document/AppendDecoder.h"
 
 #include <cerrno>
+#include <string_view>
 #include <unistd.h>
 
 #include "platform/CodePage.h"
@@ -40,6 +41,7 @@ void TAppendDecoder::Start(TCodec Codec) {
   FCodec = Codec;
   FPending.clear();
   FShownPartial = FSkipLf = FEnded = false;
+  FAtTextStart = true;
 }
 
 bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVStringList& List) {
@@ -65,6 +67,7 @@ bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVString
       if (!ReadAt(Fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), textStart)) return false;
     }
     FShownPartial = List.GetCount() > 0;
+    FAtTextStart = textStart == 0;
     return true;
   }
   // Back from the end to the last line break, a piece at a time.
@@ -88,11 +91,19 @@ bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVString
     to = from;
   }
   FSkipLf = lastBreak == 13;
+  FAtTextStart = lineStart == 0;
   FPending.resize(size_t(LoadedBytes - lineStart));
   if (!FPending.empty() &&
       !ReadAt(Fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), lineStart))
     return false;
   FShownPartial = !FPending.empty() && List.GetCount() > 0;
+  if (FPending.size() == 1 && IsUtf16(codec)) {
+    // The load read an odd last byte as a unit of its own: as a zero it
+    // ended the text, and as an LF after a CR it was skipped; neither made
+    // a line.
+    const uint8_t b = uint8_t(FPending[0]);
+    if (b == 0 || (b == 10 && FSkipLf)) FShownPartial = false;
+  }
   return true;
 }
 
@@ -127,10 +138,29 @@ size_t TAppendDecoder::HeldBack() const {
   return 0;
 }
 
+// A load of the whole file skips a mark only when the text is longer than
+// it; the shorter file may have been the mark alone, or part of it.
+void TAppendDecoder::SkipLateMark() {
+  const auto* p = reinterpret_cast<const uint8_t*>(FPending.data());
+  const size_t n = FPending.size();
+  if (FCodec == TCodec::Utf8) {
+    if (n > 3 && decode::HasUtf8Mark(p, int64_t(n))) FPending.erase(0, 3);
+    else if (n <= 3 && std::string_view("\xEF\xBB\xBF", n) == FPending) return;  // may still become one
+  } else if (IsUtf16(FCodec)) {
+    if (n <= 2) return;
+    if (decode::HasUtf16Mark(p, int64_t(n))) {
+      FCodec = p[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
+      FPending.erase(0, 2);
+    }
+  }
+  FAtTextStart = false;
+}
+
 int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t N) {
   int32_t first = List.GetCount();
   if (FEnded || N == 0) return first;
   FPending.append(reinterpret_cast<const char*>(Bytes), N);
+  if (FAtTextStart) SkipLateMark();
   const size_t unit = IsUtf16(FCodec) ? 2 : 1;
   auto* p = reinterpret_cast<const uint8_t*>(FPending.data());
   if (FSkipLf && FPending.size() >= unit) {

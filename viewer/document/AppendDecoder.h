@@ -43,12 +43,16 @@ class TAppendDecoder {
  private:
   // Bytes at the end of FPending that cannot be shown yet.
   size_t HeldBack() const;
+  void SkipLateMark();
 
   decode::TCodec FCodec = decode::TCodec::Ansi;
   std::string FPending;          // bytes of the incomplete last line
   bool FShownPartial = false;    // the list's last line is FPending's line
   bool FSkipLf = false;          // the text so far ends in a CR that ended a line
   bool FEnded = false;
+  // FPending begins at the file's first byte, where a byte-order mark that
+  // the shorter file was too short to count as one may yet turn up.
+  bool FAtTextStart = false;
   std::vector<char16_t> FScratch;
 };
 
