@@ -18,6 +18,9 @@ TCompression CompressionOf(const uint8_t* Head, size_t N);
 // its position.
 TCompression CompressionOfFile(int Fd);
 
+// Whether the file at Path is compressed (false when it cannot be read).
+bool IsCompressedFile(const std::string& Path);
+
 // The name without the extension that says it is compressed ("main.cpp.gz"
 // -> "main.cpp"; ".gz", ".xz", ".bz2", ".zst", ".zstd", letter case
 // ignored); other names unchanged.

@@ -248,6 +248,14 @@ TCompression CompressionOfFile(int Fd) {
   return got > 0 ? CompressionOf(head, size_t(got)) : TCompression::None;
 }
 
+bool IsCompressedFile(const std::string& Path) {
+  int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool compressed = CompressionOfFile(fd) != TCompression::None;
+  ::close(fd);
+  return compressed;
+}
+
 std::string WithoutCompressionExt(const std::string& Name) {
   for (const char* ext : {".gz", ".xz", ".bz2", ".zst", ".zstd"}) {
     if (!EndsWithNoCase(Name, ext)) continue;

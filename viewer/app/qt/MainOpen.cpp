@@ -14,6 +14,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 #include "platform/qt/QtWide.h"
+#include "viewer/document/ByteSource.h"
 #include "viewer/app/FileMenu.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/app/qt/Main.h"
@@ -29,14 +30,28 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool HoldsBinary(const std::string& path, bool compressed) {
+  if (!compressed) return IsBinaryFile(path);
+  const std::string head = ReadShownHead(path, kBinaryTestBytes);
+  return LooksBinary(reinterpret_cast<const unsigned char*>(head.data()), head.size());
+}
+
+// The extension that picks the language: a compressed file's is that of
+// its name without the compression extension (main.cpp.gz is C++).
+std::u16string ShownExtension(const std::string& path, bool compressed) {
+  return ExtensionOf(compressed ? WithoutCompressionExt(path) : path);
+}
+
 }  // namespace
 
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   // Absolute, so that the recent list names the file from any folder.
   path = AbsoluteFilePath(path);
   if (!FileExists(path)) return;
-  const std::u16string ext = ExtensionOf(path);
-  const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
+  // A compressed file is tested by the text it holds.
+  const bool compressed = IsCompressedFile(path);
+  const std::u16string ext = ShownExtension(path, compressed);
+  const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && HoldsBinary(path, compressed);
 
   BusyCursor busy;
   // Whatever happens after the close, the window shows which file it is on.
@@ -63,11 +78,13 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   }
   Viewer->SetTopIndex(GetSavedTopIndex(path));
   Viewer->setFocus();
+  FollowOpenedFile(path);
 }
 
 void TMainForm::CloseCurrentFile() {
   if (FFileName.empty()) return;
   RememberTopIndex(FRecentFiles, FFileName, Viewer->GetTopIndex());
+  StopWatchingFile();
   HexViewer->CloseFile();
   Viewer->GetLines().Clear();
   Viewer->SetSynLang({});
@@ -111,7 +128,7 @@ void TMainForm::ShowHexView(bool show) {
       const std::string name = HexViewer->GetFileName();
       TLinesUpdate update(Viewer->GetLines());
       Viewer->GetLines().LoadFromFile(name, teAuto);
-      Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
+      Viewer->SetSynLang(LangOfExtension(FExtLangMap, ShownExtension(name, IsCompressedFile(name))));
     }
   }
   ViewerTopIndexChanged();
