@@ -1,7 +1,8 @@
 #pragma once
 // What the decoder targets compare: a list's lines, and the lines a text
 // should give by the line-break rule (CR LF, LF and CR end a line, LF CR
-// ends two, a zero unit ends the text, a final break adds no empty line).
+// ends two, a zero unit is stored as U+2400, a final break adds no empty line).
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -21,8 +22,9 @@ inline TLines ListLines(const TOVStringList& list) {
   return lines;
 }
 
-inline TLines ExpectedLines(std::u16string_view text) {
-  text = text.substr(0, text.find(u'\0'));
+inline TLines ExpectedLines(std::u16string_view units) {
+  std::u16string text(units);
+  std::replace(text.begin(), text.end(), u'\0', u'\u2400');
   TLines lines;
   size_t start = 0, i = 0;
   while (i < text.size()) {
@@ -55,8 +57,13 @@ inline std::unique_ptr<uint8_t[]> ExactCopy(const uint8_t* data, size_t size) {
   return copy;
 }
 
-// The lines that the decoder of an encoding makes of the bytes.
-inline TLines Decoded(TOVTextEncoding encoding, const uint8_t* data, size_t size) {
+// The lines that the decoder of an encoding makes of the bytes; UTF-16
+// BigEndian without a mark is decoded as if an FE FF mark stood before it.
+inline TLines Decoded(TOVTextEncoding encoding, const uint8_t* data, size_t size, bool BigEndian = false) {
+  if (encoding == teUnicode && BigEndian && !(size >= 2 && data[0] == 0xFE && data[1] == 0xFF)) {
+    std::string marked = "\xFE\xFF" + std::string(reinterpret_cast<const char*>(data), size);
+    return Decoded(encoding, reinterpret_cast<const uint8_t*>(marked.data()), marked.size());
+  }
   auto bytes = ExactCopy(data, size);
   TOVStringList list;
   if (encoding == teUnicode)

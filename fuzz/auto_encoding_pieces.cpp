@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   loaded.LoadFromFile(path, teAuto);
   ORVEL_FUZZ_CHECK(fuzz::LinesAreClean(loaded));
   ORVEL_FUZZ_CHECK(fuzz::ListLines(loaded) ==
-                   fuzz::Decoded(loaded.GetEncoding(), reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+                   fuzz::Decoded(loaded.GetEncoding(), reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                                  loaded.GetBigEndian()));
   return 0;
 }

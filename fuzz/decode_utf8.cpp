@@ -37,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string_view text(reinterpret_cast<const char*>(data), size);
   if (decode::HasUtf8Mark(data, int64_t(size))) text.remove_prefix(3);
-  text = text.substr(0, text.find('\0'));
   bool bad = false;
   const size_t checked = decode::CheckUtf8(reinterpret_cast<const uint8_t*>(text.data()), text.size(), bad);
   if (!bad && checked == text.size())

@@ -78,6 +78,9 @@ make_seeds() {
     command_line)
       printf '"/usr/bin/OrvelReader" "/tmp/a b.txt"' | seed "$t" quoted
       printf '/tmp/a b.txt\0second' | seed "$t" args ;;
+    instance_requests)
+      printf '\1\10hello\nwhere\r\nmove 10 40\nraise\nclose\n' | seed "$t" requests
+      printf '\0\10\40move -5 32767\nmove 1 2 3\nhello' | seed "$t" odd ;;
     checker_args)
       printf 'OrvelReader\000202612240000\0001.0 RC1\000http://127.0.0.1/update.txt\000Korean\000showupdatemsg' \
         | seed "$t" full ;;

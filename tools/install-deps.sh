@@ -7,9 +7,11 @@ set -euo pipefail
 PACKAGES=(cmake ninja-build g++ pkg-config python3
   qt6-base-dev libgl-dev libicu-dev libcurl4-openssl-dev
   googletest libgtest-dev libbenchmark-dev
-  unifont fonts-nanum xvfb xauth twm imagemagick
-  # compressed files: gzip, xz, bzip2, zstd
-  zlib1g-dev liblzma-dev libbz2-dev libzstd-dev)
+  unifont fonts-nanum xvfb xauth twm imagemagick)
+# Qt's own translations (qtbase_*.qm): standard buttons in the user's language.
+PACKAGES+=(qt6-translations-l10n)
+# Compressed files: gzip, xz, bzip2, zstd.
+PACKAGES+=(zlib1g-dev liblzma-dev libbz2-dev libzstd-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -21,8 +23,11 @@ done
 if [[ $(id -u) -eq 0 ]]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Wait for another install that holds the package manager's lock
+  # instead of failing at once.
+  lock=(-o DPkg::Lock::Timeout=600)
+  apt-get "${lock[@]}" update -qq
+  apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "Missing packages. Run:"
   echo "  sudo apt-get install ${missing[*]}"

@@ -3,8 +3,10 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "checker/HintText.h"
+#include "checker/MarkupWrap.h"
 #include "checker/qt/QtText.h"
 #include "checker/TextLines.h"
 
@@ -40,6 +42,23 @@ void TOVLabel::SetCaption(const std::u16string& caption) {
   if (caption == FCaption) return;
   FCaption = caption;
   Remeasure();
+}
+
+void TOVLabel::SetWordWrap(bool wordWrap) {
+  if (wordWrap == FWordWrap) return;
+  FWordWrap = wordWrap;
+  Remeasure();
+}
+
+std::vector<std::u16string> TOVLabel::DisplayLines() const {
+  std::vector<std::u16string> lines = SplitTextLines(FCaption);
+  if (!FWordWrap || FAutoSize) return lines;
+  std::vector<std::u16string> rows;
+  for (const std::u16string& line : lines) {
+    for (std::u16string& row : WrapMarkupLine(line, width(), [this](std::u16string_view s) { return TextWidth(s); }))
+      rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 void TOVLabel::SetLineSpace(int32_t lineSpace) {
@@ -102,7 +121,7 @@ QSize TOVLabel::TextExtent(std::u16string_view line) const {
 }
 
 QRect TOVLabel::CalcTextRect() {
-  const TTextExtent e = MeasureLines(SplitTextLines(FCaption), FLineSpace, [this](std::u16string_view line) {
+  const TTextExtent e = MeasureLines(DisplayLines(), FLineSpace, [this](std::u16string_view line) {
     const QSize s = TextExtent(line);
     return TSize32{s.width(), s.height()};
   });
@@ -138,7 +157,7 @@ void TOVLabel::DrawCaption(QPainter& canvas, int x, int y, std::u16string_view t
 
 void TOVLabel::DoDrawText(QPainter& canvas, QRect& rect, int flags) {
   if (flags & kCalcRect) return;
-  const std::vector<std::u16string> lines = SplitTextLines(FCaption);
+  const std::vector<std::u16string> lines = DisplayLines();
   const int firstTop = LayoutTop(FLayout, rect.top(), rect.top() + rect.height(), FTextRect.height());
   if (FDrawShadow && isEnabled()) {
     DrawShadowedLines(canvas, lines, firstTop);
@@ -203,6 +222,12 @@ void TOVLabel::paintEvent(QPaintEvent*) {
   if (!FTransparent) p.fillRect(rect(), GetColor());
   QRect r = rect();
   DoDrawText(p, r, Qt::TextExpandTabs);
+}
+
+void TOVLabel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The rows depend on the width only when they are wrapped.
+  if (FWordWrap && !FAutoSize && event->size().width() != event->oldSize().width()) Remeasure();
 }
 
 void TOVLabel::changeEvent(QEvent* event) {

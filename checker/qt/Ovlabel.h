@@ -39,6 +39,11 @@ class TOVLabel : public QWidget {
   void SetAlignment(TAlignment alignment);
   TTextLayout GetLayout() const { return FLayout; }
   void SetLayout(TTextLayout layout);
+  // With word wrap on and auto size off, each line of the caption is
+  // broken at its spaces to the label's width, so that a label of fixed
+  // width shows a long text whole.
+  bool GetWordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool wordWrap);
   bool GetAutoSize() const { return FAutoSize; }
   void SetAutoSize(bool autoSize);
   bool GetTransparent() const { return FTransparent; }
@@ -69,12 +74,15 @@ class TOVLabel : public QWidget {
   virtual void DoDrawText(QPainter& canvas, QRect& rect, int flags);
 
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:
   void Remeasure();
+  // The lines drawn: the caption's, wrapped when word wrap is on.
+  std::vector<std::u16string> DisplayLines() const;
   void DrawShadowedLines(QPainter& canvas, const std::vector<std::u16string>& lines, int top);
 
   std::u16string FCaption = u"OVLabel";
@@ -87,6 +95,7 @@ class TOVLabel : public QWidget {
   TAlignment FAlignment = TAlignment::taLeftJustify;
   TTextLayout FLayout = TTextLayout::tlTop;
   bool FAutoSize = true;
+  bool FWordWrap = false;
   bool FTransparent = false;
   QColor FColor;
 };

@@ -54,6 +54,7 @@ TfMain::TfMain(const std::vector<std::u16string>& argv, const std::string& appDi
   lNewVersion = new TOVLabel(this);
   lNewVersion->SetAutoSize(false);
   lNewVersion->setGeometry(31, 15, 254, 34);
+  lNewVersion->SetWordWrap(true);
   lNewVersion->SetLayout(TTextLayout::tlCenter);
   lNewVersion->SetCaption(u"");
   btnUpdate = new QPushButton(this);
@@ -104,6 +105,7 @@ void TfMain::RunCheck() {
     switch (verdict.Outcome) {
       case TUpdateOutcome::Newer:
         lNewVersion->SetCaption(NewVersionText(GetLangText(102), verdict.Version));
+        GrowForTheText();
         break;
       case TUpdateOutcome::NotNewer:
         if (FShowUpdateMsg) PlatformUI().ShowMessage(GetLangText(100), FTitle, MsgIcon::Information);
@@ -119,6 +121,18 @@ void TfMain::RunCheck() {
   } catch (...) {
     FTerminate = true;
   }
+}
+
+// A text that needs more rows than the label has makes the label and the
+// window taller by what is missing, the buttons moving down with them; the
+// width stays.
+void TfMain::GrowForTheText() {
+  const int missing = lNewVersion->GetTextRect().height() - lNewVersion->height();
+  if (missing <= 0) return;
+  lNewVersion->resize(lNewVersion->width(), lNewVersion->height() + missing);
+  for (QPushButton* button : {btnUpdate, btnCancel}) button->move(button->x(), button->y() + missing);
+  setFixedSize(width(), height() + missing);
+  move(x(), y() - missing / 2);
 }
 
 void TfMain::btnUpdateClick() { QDesktopServices::openUrl(QUrl(ToQ(kCheckerHomepage))); }

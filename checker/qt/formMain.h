@@ -35,6 +35,7 @@ class TfMain : public QDialog {
   void LoadLanguage(const std::u16string& name);
   std::u16string GetLangText(int id) const;
   void RunCheck();
+  void GrowForTheText();
 
   TOVLabel* lNewVersion;
   QPushButton* btnUpdate;

@@ -9,6 +9,7 @@
 #include "platform/Utf.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtPlatformUI.h"
+#include "platform/qt/QtTranslations.h"
 
 int main(int argc, char** argv) {
   // The arguments exactly as given: Qt takes its own options out of argv.
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   orvel::TOrvelApplication app(argc, argv, orvel::kCheckerAppTitle);
   QApplication::setApplicationName(orvel::ToQ(orvel::kCheckerAppTitle));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.5"));
+  orvel::InstallQtTranslations();
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);
   int rc = 0;

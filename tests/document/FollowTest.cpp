@@ -95,6 +95,7 @@ TEST_F(Follow, AppendedPiecesGiveTheLinesOfTheWholeFile) {
       {"CP949 Hangul", "\xC7\xD1\xB1\xDB\r\nA\xB0\xA1\r\n\xC7\xD1", teAscii},
       {"CR LF, CR and LF CR", "a\r\nb\rc\n\rd\r\n", teAscii},
       {"a text ending in CR", "one\r", teAscii},
+      {"zero bytes", std::string("a\0b\n\0\r\n", 7), teAscii},
       {"UTF-8 with a mark", "\xEF\xBB\xBF" "first\r\n\xEA\xB0\x80", teUtf8},
       {"UTF-16LE with a mark", "\xFF\xFE" + Utf16LE(u"가나\r\nb\rc\n"), teUnicode},
   };

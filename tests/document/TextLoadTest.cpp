@@ -47,6 +47,15 @@ std::string Utf16LE(std::u16string_view s) {
   return out;
 }
 
+std::string Utf16BE(std::u16string_view s) {
+  std::string out;
+  for (char16_t u : s) {
+    out.push_back(char(u >> 8));
+    out.push_back(char(u & 0xFF));
+  }
+  return out;
+}
+
 class TextLoad : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(SetAnsiCodePage(949)); }
@@ -86,7 +95,53 @@ TEST_F(TextLoad, DetectionPicksTheDecoderAsTheRulesSay) {
   }
 }
 
-TEST_F(TextLoad, LineBreaksAndTheZeroByteEndLines) {
+TEST_F(TextLoad, Utf16WithoutAMarkIsFoundByWhereItsZeroBytesStand) {
+  // Korean text: its zero bytes stand beside the spaces and line ends, and
+  // U+AC00 (가) has a zero low byte of its own.
+  const std::u16string korean = u"가나다 한국어 문서입니다.\r\n둘째 줄: 가격은 1,000원\r\n\U0001F600 끝\n";
+  const Lines koreanLines = {u"가나다 한국어 문서입니다.", u"둘째 줄: 가격은 1,000원", u"\U0001F600 끝"};
+  // An ASCII text with one stray zero byte after a line feed: 1 zero in
+  // 200 bytes is too few for UTF-16.
+  const std::string stray = std::string(10, 'a') + "\n" + '\0' + std::string(200, 'b');
+  // Lines are given for UTF-16; a text that is not read as UTF-16 gives
+  // the lines of the ANSI decoder.
+  struct Case {
+    const char* name;
+    std::string bytes;
+    TOVTextEncoding encoding;
+    bool bigEndian;
+    Lines lines;
+  };
+  const std::vector<Case> cases = {
+      {"UTF-16LE Korean", Utf16LE(korean), teUnicode, false, koreanLines},
+      {"UTF-16BE Korean", Utf16BE(korean), teUnicode, true, koreanLines},
+      {"UTF-16LE ASCII", Utf16LE(u"int main() {\n  return 0;\n}\n"), teUnicode, false,
+       {u"int main() {", u"  return 0;", u"}"}},
+      {"a stray zero byte", stray, teAscii, false, {}},
+      {"no line feed unit", Utf16LE(u"가나다 한국어 문서입니다."), teAscii, false, {}},
+      {"a lone surrogate", Utf16LE(u"a b\n") + std::string("\x00\xD8z\x00", 4), teAscii, false, {}},
+      {"zero units: binary", std::string("ab\n\0\0\0\0\0 c", 10), teAscii, false, {}},
+  };
+  for (const Case& c : cases) {
+    Loaded got = LoadBytes(c.bytes);
+    EXPECT_EQ(got.encoding, c.encoding) << c.name;
+    EXPECT_EQ(got.lines, c.encoding == teUnicode ? c.lines : LoadBytes(c.bytes, teAscii).lines) << c.name;
+    test::TempDir dir;
+    TOVStringList l;
+    l.LoadFromFile(dir.Write("f.txt", c.bytes));
+    EXPECT_EQ(l.GetBigEndian(), c.bigEndian) << c.name;
+  }
+  // Past the first 64 KiB nothing is looked at: a text whose line feed
+  // comes later is not taken for UTF-16.
+  std::u16string late;
+  while (late.size() < 40000) late += u"가나다 한국어 ";
+  late += u"끝\n";
+  EXPECT_EQ(LoadBytes(Utf16LE(late)).encoding, teAscii);
+  late[100] = u'\n';
+  EXPECT_EQ(LoadBytes(Utf16LE(late)).encoding, teUnicode);
+}
+
+TEST_F(TextLoad, LineBreaksEndLinesAndZeroBytesAreShownAsMarks) {
   struct Case {
     std::string bytes;
     Lines lines;
@@ -97,13 +152,33 @@ TEST_F(TextLoad, LineBreaksAndTheZeroByteEndLines) {
       {"a\n", {u"a"}},                 // no empty last line
       {"a\n\n", {u"a", u""}},
       {"\n", {u""}},
-      {std::string("ab\ncd\0ef\ngh", 11), {u"ab", u"cd"}},
-      {std::string("\0abc", 4), {}},
+      // A zero byte ends neither its line nor the text: it shows as U+2400.
+      {std::string("ab\ncd\0ef\ngh", 11), {u"ab", u"cd\u2400ef", u"gh"}},
+      {std::string("\0abc", 4), {u"\u2400abc"}},
+      {std::string("ab\0\0\r\n\0", 7), {u"ab\u2400\u2400", u"\u2400"}},
   };
   for (TOVTextEncoding enc : {teAscii, teUtf8, teAuto}) {
     for (const Case& c : cases) EXPECT_EQ(LoadBytes(c.bytes, enc).lines, c.lines) << int(enc);
   }
   for (const Case& c : cases) EXPECT_EQ(LoadBytes(Utf16LE(FromUtf8(c.bytes)), teUnicode).lines, c.lines);
+}
+
+TEST_F(TextLoad, ALogWithZeroBytesInTheMiddleShowsEveryLine) {
+  // 2,000 lines with 4 KiB of zero bytes in the middle: every line is
+  // there, the zeros as marks.
+  std::string log;
+  for (int i = 1; i <= 2000; ++i) {
+    log += "2026-12-24 10:00:00 line " + std::to_string(i) + " of the service log: all is well, the queue is empty and the disks have room to spare\n";
+    if (i == 1000) log.append(4096, '\0');
+  }
+  const std::u16string zeros(4096, u'\u2400');
+  auto check = [&](const Loaded& got, const char* name) {
+    ASSERT_EQ(got.lines.size(), 2000u) << name;
+    EXPECT_EQ(got.lines[1000], zeros + u"2026-12-24 10:00:00 line 1001 of the service log: all is well, the queue is empty and the disks have room to spare") << name;
+    EXPECT_EQ(got.lines[1999], u"2026-12-24 10:00:00 line 2000 of the service log: all is well, the queue is empty and the disks have room to spare") << name;
+  };
+  for (TOVTextEncoding enc : {teAuto, teAscii, teUtf8}) check(LoadBytes(log, enc), "bytes");
+  check(LoadBytes(Utf16LE(FromUtf8(log)), teUnicode), "UTF-16");
 }
 
 TEST_F(TextLoad, MalformedUtf8BecomesReplacementsAndTheLineIsKept) {
@@ -175,8 +250,11 @@ TEST_F(TextLoad, LargeFilesAskFirstAndNoKeepsTheOldContent) {
 
   ui.answer = true;
   l.LoadFromFile(path);
-  // The zeros after "second" end the text.
-  EXPECT_EQ(LinesOf(l), (Lines{u"first line", u"second"}));
+  // The zeros after "second" are part of its line.
+  ASSERT_EQ(l.GetCount(), 2);
+  EXPECT_EQ(l.GetView(0), u"first line");
+  EXPECT_EQ(l.GetView(1).substr(0, 7), u"second\u2400");
+  EXPECT_EQ(l.GetView(1).size(), size_t(kLargeFileSize + 1 - 11));
 
   // Exactly 100 MiB is not asked about.
   ASSERT_EQ(::truncate(path.c_str(), kLargeFileSize), 0);
@@ -270,7 +348,7 @@ TEST_F(TextLoad, DecodersReplaceTheContentFromBuffers) {
   l.SetUnicodeTextStr(units, 8);
   EXPECT_EQ(LinesOf(l), (Lines{u"a", u"b"}));
   EXPECT_EQ(l.GetEncoding(), teUnicode);
-  // The size bounds the text as well as the zero.
+  // The size bounds the text.
   l.SetTextStr("abc\ndef", 5);
   EXPECT_EQ(LinesOf(l), (Lines{u"abc", u"d"}));
   EXPECT_EQ(l.GetEncoding(), teAscii);
@@ -326,9 +404,12 @@ TEST_F(TextLoad, FilesOf4GiBAreNotReadAsTheirSizeLow32Bits) {
   // The low 32 bits of the size are 10.
   if (!MakeSparse(path, "hello world line\nsecond\n", (int64_t(1) << 32) + 10)) GTEST_SKIP();
   TOVSynStringList l;
-  l.LoadFromFile(path);  // the zeros after the text end it: nothing more is read
-  EXPECT_EQ(LinesOf(l), (Lines{u"hello world line", u"second"}));
+  l.Add(u"old");
+  // A size of 10 would not ask; declining keeps the old content.
+  ui.answer = false;
+  l.LoadFromFile(path);
   EXPECT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(LinesOf(l), (Lines{u"old"}));
 }
 
 TEST_F(TextLoad, AFileThatCannotBeHeldLoadsNothingAndSaysNothing) {

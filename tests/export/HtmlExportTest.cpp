@@ -47,6 +47,14 @@ TEST_F(HtmlExportTest, RunsBecomeSpans) {
       {"a & b > c", "a &amp; b &gt; c<br>\r\n"},
       {"a   b    c", "a&nbsp;&nbsp; b&nbsp;&nbsp;&nbsp;&nbsp;c<br>\r\n"},
       {"\tx", "&nbsp; x<br>\r\n"},
+      // A browser drops a plain space at a line's start; later single
+      // spaces stay plain.
+      {" * text", "&nbsp;* text<br>\r\n"},
+      {" ", "&nbsp;<br>\r\n"},
+      {"  x", "&nbsp;&nbsp;x<br>\r\n"},
+      {"   x y", "&nbsp;&nbsp; x y<br>\r\n"},
+      {" 5", "&nbsp;<span class=\"SQLNumber\">5</span><br>\r\n"},
+      {"/* a\n b */", "<span class=\"SQLComment\">/* a<br>\r\n&nbsp;b */</span><br>\r\n"},
       {"select 10", "<span class=\"SQLKey_words\">select</span> <span class=\"SQLNumber\">10</span><br>\r\n"},
       {"1\n2 /* a\nb\nc */ 3",
        "<span class=\"SQLNumber\">1</span><br>\r\n"
@@ -64,7 +72,7 @@ TEST_F(HtmlExportTest, PageFrameAndStyleSheet) {
       "<html>\r\n<head>\r\n<title>q&amp;a.sql</title>\r\n\r\n"
       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
       "<style type='text/css'>\r\n"
-      "body,p,br {font-family:Courier New; font-size:9pt}\r\n"
+      "body,p,br {font-family:Courier New, monospace; font-size:9pt}\r\n"
       ".SQLNormal {color:#000000; background-color:#FFFFF0}\r\n"
       ".SQLNumber {color:#FF0000; background-color:#FFFFF0}\r\n"
       ".SQLComment {color:#000000; background-color:#FFFFF0}\r\n";

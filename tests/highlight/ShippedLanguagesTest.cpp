@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/ProgramFolder.h"
+#include "tests/highlight/MarkNotation.h"
 #include "platform/Utf.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/document/Ovstrings.h"
@@ -68,6 +69,19 @@ TEST(ShippedLanguagesTest, EverySampleGetsKeywordsCommentsStringsAndNumbers) {
   }
   EXPECT_EQ(covered.size(), LoadLangLinks(DataDir() + "/langlink.ini").MenuNames.size())
       << "a language without a sample";
+}
+
+TEST(ShippedLanguagesTest, HtmlKnowsTheAttributesOfHtml4AndHtml5) {
+  // The DocBook pages in /usr/share/doc colour their body with HTML 4's
+  // TEXT, LINK, VLINK and ALINK; the rest are a sample of both versions.
+  const char* attributes[] = {"TEXT", "LINK", "VLINK", "ALINK", "bgcolor", "cellpadding", "valign", "nowrap",
+                              "frameborder", "accept-charset", "loading", "popover", "inputmode", "referrerpolicy",
+                              "itemprop", "onwheel", "onpageshow", "oncontextmenu"};
+  for (const char* name : attributes) {
+    const std::string marks = test::Highlight(DataDir() + "/syntax", u"HTML", std::string("<body ") + name + "=\"x\">");
+    // Attributes are the second group: local style 8 in slot 0.
+    EXPECT_NE(marks.find(std::string("[+8]") + name + "[-8]"), std::string::npos) << marks;
+  }
 }
 
 }  // namespace

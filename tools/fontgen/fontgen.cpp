@@ -1,8 +1,9 @@
 // fontgen UNIFONT_HEX SYLLABLE_FREQ OUTPUT_FOLDER
 // Builds the default bitmap fonts of the viewer from GNU Unifont:
-// default.han, default.eng, default.spc, default.ksg and hanja.fnt. The
-// Hangul pieces are fitted to the syllables by how often each occurs in
-// real text (SYLLABLE_FREQ, see tools/fontgen/syllable-freq.txt).
+// default.han, default.eng, default.spc, default.ksg and hanja.fnt, and the
+// fallback glyphs unifont.fbk. The Hangul pieces are fitted to the
+// syllables by how often each occurs in real text (SYLLABLE_FREQ, see
+// tools/fontgen/syllable-freq.txt).
 // The fonts are derived from GNU Unifont and carry its licence (GPL-2+ with
 // the font embedding exception).
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileUtil.h"
+#include "tools/fontgen/FallbackFont.h"
 #include "tools/fontgen/HangulFit.h"
 #include "tools/fontgen/SyllableCounts.h"
 #include "tools/fontgen/UnifontHex.h"
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
       {"hanja.fnt", HanjaFontFile(unifont)},
       {"default.ksg", GraphicFontFile(unifont)},
       {"default.han", HangulFontFile(FitHangulPieces(syllables, FitWeights(counts)))},
+      {"unifont.fbk", FallbackFontFile(unifont)},
   };
   for (const auto& [name, bytes] : files) {
     const std::string path = folder + "/" + name;

@@ -8,6 +8,7 @@
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "viewer/bitmapfont/Codeconv.h"
+#include "viewer/bitmapfont/FallbackFont.h"
 
 namespace orvel {
 
@@ -123,6 +124,7 @@ void LoadBitmapFontsFrom(const std::string& folder, const std::string& hanFont,
   }
   if (!spcFont.empty()) LoadSymbolFont(path(spcFont));
   Invert(gTables.Hanja, ReadInto(path(kHanjaFontName), gTables.Hanja, sizeof gTables.Hanja));
+  LoadFallbackFont(path(kFallbackFontName));
 }
 
 void LoadBitmapFonts(const std::string& hanFont, const std::string& engFont,
@@ -176,6 +178,8 @@ TBitmapGlyph BitmapGlyphOfCode(uint16_t code, bool twoBytes) {
 TBitmapGlyph BitmapGlyphOfChar(char16_t ch) {
   const AnsiTables& t = Ansi();
   uint16_t code = t.code[ch];
+  TBitmapGlyph fallback;
+  if (code == '?' && ch != u'?' && FallbackGlyph(ch, fallback)) return fallback;
   if (t.byteCount[ch] < 2) return BitmapGlyphOfCode(code, false);
   KSCodeToJohab(code);
   return BitmapGlyphOfCode(code, true);

@@ -46,7 +46,8 @@ struct TBitmapFontTables {
 const TBitmapFontTables& BitmapFontTables();
 
 // Loads the Hangul (hanFont), Latin (engFont), graphic (ksgFont) and symbol
-// (spcFont) fonts and "hanja.fnt" from folder, in that order. Names ignore
+// (spcFont) fonts, "hanja.fnt" and the fallback font (FallbackFont.h) from
+// folder, in that order. Names ignore
 // letter case. A missing file leaves its table as it was; a Hangul font of a
 // wrong size shows the warning "Invalid Font File" and keeps the old Hangul
 // glyphs.
@@ -92,7 +93,9 @@ THangulParts HangulParts(uint16_t johab);
 // or a Johab code (Codeconv.h).
 TBitmapGlyph BitmapGlyphOfCode(uint16_t code, bool twoBytes);
 // The glyph of a UTF-16 unit as the viewer draws it: its form in the ANSI
-// code page, converted to Johab when it has two bytes.
+// code page, converted to Johab when it has two bytes; a unit the code page
+// cannot represent has its fallback glyph, or else that of "?". Its width
+// is BitmapCells()[ch] cells.
 TBitmapGlyph BitmapGlyphOfChar(char16_t ch);
 
 }  // namespace orvel

@@ -40,7 +40,7 @@ bool ReadAt(int Fd, uint8_t* Out, size_t N, int64_t At) {
 void TAppendDecoder::Start(TCodec Codec) {
   FCodec = Codec;
   FPending.clear();
-  FShownPartial = FSkipLf = FEnded = false;
+  FShownPartial = FSkipLf = false;
   FAtTextStart = true;
 }
 
@@ -51,7 +51,7 @@ bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVString
   TCodec codec = TCodec::Ansi;
   if (List.GetEncoding() == teUnicode) {
     const bool mark = haveHead && decode::HasUtf16Mark(head, LoadedBytes);
-    codec = mark && head[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
+    codec = List.GetBigEndian() ? TCodec::Utf16BE : TCodec::Utf16LE;
     textStart = mark ? 2 : 0;
   } else if (List.GetEncoding() == teUtf8) {
     codec = TCodec::Utf8;
@@ -98,11 +98,9 @@ bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVString
     return false;
   FShownPartial = !FPending.empty() && List.GetCount() > 0;
   if (FPending.size() == 1 && IsUtf16(codec)) {
-    // The load read an odd last byte as a unit of its own: as a zero it
-    // ended the text, and as an LF after a CR it was skipped; neither made
-    // a line.
-    const uint8_t b = uint8_t(FPending[0]);
-    if (b == 0 || (b == 10 && FSkipLf)) FShownPartial = false;
+    // The load read an odd last byte as a unit of its own: as an LF after
+    // a CR it was skipped and made no line.
+    if (FPending[0] == 10 && FSkipLf) FShownPartial = false;
   }
   return true;
 }
@@ -158,7 +156,7 @@ void TAppendDecoder::SkipLateMark() {
 
 int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t N) {
   int32_t first = List.GetCount();
-  if (FEnded || N == 0) return first;
+  if (N == 0) return first;
   FPending.append(reinterpret_cast<const char*>(Bytes), N);
   if (FAtTextStart) SkipLateMark();
   const size_t unit = IsUtf16(FCodec) ? 2 : 1;
@@ -175,11 +173,6 @@ int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t
     FShownPartial = false;
   }
   const decode::TRun run = decode::AddLines(List, FCodec, p, FPending.size(), false, FScratch);
-  if (run.Ended) {
-    FEnded = true;
-    FPending.clear();
-    return first;
-  }
   FPending.erase(0, run.Consumed);
   p = reinterpret_cast<const uint8_t*>(FPending.data());
 

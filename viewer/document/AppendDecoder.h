@@ -36,9 +36,6 @@ class TAppendDecoder {
   int32_t Append(TOVStringList& List, const uint8_t* Bytes, size_t N);
 
   decode::TCodec GetCodec() const { return FCodec; }
-  // A zero byte (unit) ended the text: what follows it is not shown, as
-  // when the whole file is loaded.
-  bool GetEnded() const { return FEnded; }
 
  private:
   // Bytes at the end of FPending that cannot be shown yet.
@@ -49,7 +46,6 @@ class TAppendDecoder {
   std::string FPending;          // bytes of the incomplete last line
   bool FShownPartial = false;    // the list's last line is FPending's line
   bool FSkipLf = false;          // the text so far ends in a CR that ended a line
-  bool FEnded = false;
   // FPending begins at the file's first byte, where a byte-order mark that
   // the shorter file was too short to count as one may yet turn up.
   bool FAtTextStart = false;

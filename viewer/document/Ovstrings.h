@@ -32,7 +32,7 @@ namespace orvel {
 enum TOVTextEncoding : uint8_t {
   teAuto = 0,     // detect
   teAscii = 1,    // the ANSI code page (platform/CodePage.h)
-  teUnicode = 2,  // UTF-16 (little-endian; big-endian after an FE FF mark)
+  teUnicode = 2,  // UTF-16 (little-endian; big-endian after an FE FF mark or when so detected)
   teUtf8 = 3,
 };
 
@@ -126,6 +126,9 @@ class TOVStringList {
   // Bytes of the file that the last LoadFromFile read (a followed file
   // grows on from there).
   int64_t GetLoadedBytes() const { return FLoadedBytes; }
+  // Whether the UTF-16 text last decoded was read big-endian (after an FE FF
+  // mark, or detected so without a mark).
+  bool GetBigEndian() const { return FBigEndian; }
 
   // ---- Sorting and search. -------------------------------------------
   bool GetSorted() const { return FSorted; }
@@ -147,9 +150,10 @@ class TOVStringList {
   // ---- Decoders. -----------------------------------------------------
   // Each replaces the whole content with the lines of the text (CR LF, LF
   // and CR end a line; a final break adds no empty line), sets Encoding
-  // and TextLoaded, all inside one update. The text ends at its first zero
-  // byte (unit) or after Size bytes, whichever comes first; Size also
-  // decides whether a byte-order mark can be present.
+  // and TextLoaded, all inside one update. The text ends after Size bytes;
+  // Size also decides whether a byte-order mark can be present. A zero byte
+  // (unit) inside the text is stored as U+2400, so that nothing after it is
+  // hidden.
   void SetTextStr(const char* Bytes, int64_t Size);
   void SetUnicodeTextStr(const char16_t* Units, int64_t Size);
   void SetUtf8TextStr(const char* Bytes, int64_t Size);
@@ -194,6 +198,7 @@ class TOVStringList {
   // LoadFromFile's path for a compressed file (Fd open, Format not None).
   void LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding);
   void SetEncoding(TOVTextEncoding Value) { FEncoding = Value; }
+  void SetBigEndian(bool Value) { FBigEndian = Value; }
 
  private:
   friend class TOVTextLoader;
@@ -208,6 +213,7 @@ class TOVStringList {
   bool FTextLoaded = false;
   TOVTextEncoding FEncoding = teAscii;
   int64_t FLoadedBytes = 0;
+  bool FBigEndian = false;
   char FDelimiter = ' ';
   bool FCaseSensitive = false;
   TUnitArena FTexts{false};

@@ -160,6 +160,14 @@ void EnsureRoom(std::vector<char16_t>& Buf, size_t Units) {
   Buf.resize(std::max<size_t>(256, Units + Units / 8));
 }
 
+// A zero byte (unit) is no line end: it is stored as this visible mark, so
+// that nothing after it is hidden and lines stay zero-terminated.
+constexpr char16_t kZeroMark = u'\u2400';
+
+void MarkZeros(char16_t* P, size_t N) {
+  std::replace(P, P + N, char16_t(0), kZeroMark);
+}
+
 TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,
                   std::vector<char16_t>& Buf) {
   TRun run;
@@ -168,11 +176,12 @@ TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N,
   const AnsiTables* ansi = Codec == TCodec::Ansi ? &Ansi() : nullptr;
   size_t pos = 0;
   while (pos < N) {
-    if (P[pos] == 0) {
-      run.Ended = true;
-      break;
-    }
     size_t e = pos + FindBreak(P + pos, N - pos);
+    bool zeros = false;
+    while (e < N && P[e] == 0) {
+      zeros = true;
+      e += 1 + FindBreak(P + e + 1, N - e - 1);
+    }
     if (e == N && !Final) break;                        // the line goes on
     if (e + 1 == N && P[e] == 13 && !Final) break;      // CR: is an LF next?
     const uint8_t* line = P + pos;
@@ -190,9 +199,9 @@ TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N,
         break;
       }
     }
+    if (zeros) MarkZeros(Buf.data(), units);
     List.Add(std::u16string_view(Buf.data(), units));
-    if (e == N || P[e] == 0) {
-      run.Ended = e < N;
+    if (e == N) {
       pos = e;
       break;
     }
@@ -221,23 +230,27 @@ TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t 
   }
   size_t pos = 0;
   while (pos < units) {
-    if (u[pos] == 0) {
-      run.Ended = true;
-      break;
-    }
     size_t e = pos + FindBreak16(u + pos, units - pos, lf, cr);
+    bool zeros = false;
+    while (e < units && u[e] == 0) {
+      zeros = true;
+      e += 1 + FindBreak16(u + e + 1, units - e - 1, lf, cr);
+    }
     if (e == units && !Final) break;
     if (e + 1 == units && u[e] == cr && !Final) break;
     const size_t len = e - pos;
-    if (BigEndian) {
+    if (BigEndian || zeros) {
       EnsureRoom(Buf, len);
-      for (size_t j = 0; j < len; ++j) Buf[j] = char16_t(u[pos + j] << 8 | u[pos + j] >> 8);
+      if (BigEndian)
+        for (size_t j = 0; j < len; ++j) Buf[j] = char16_t(u[pos + j] << 8 | u[pos + j] >> 8);
+      else
+        std::copy(u + pos, u + e, Buf.data());
+      if (zeros) MarkZeros(Buf.data(), len);
       List.Add(std::u16string_view(Buf.data(), len));
     } else {
       List.Add(std::u16string_view(u + pos, len));
     }
-    if (e == units || u[e] == 0) {
-      run.Ended = e < units;
+    if (e == units) {
       pos = e;
       break;
     }
@@ -280,6 +293,41 @@ size_t CheckUtf8(const uint8_t* P, size_t N, bool& Bad) {
     i += len;
   }
   return i;
+}
+
+namespace {
+
+// The test of LooksLikeUtf16 for one byte order.
+bool LooksLikeUtf16In(const uint8_t* P, size_t N, bool Whole, bool BigEndian) {
+  // The byte that is zero beside an ASCII character.
+  const size_t asciiSide = BigEndian ? 0 : 1;
+  size_t zeros = 0;
+  bool lineFeed = false, high = false;  // high: the last unit was a high surrogate
+  for (size_t i = 0; i < N; i += 2) {
+    const char16_t u = BigEndian ? char16_t(P[i] << 8 | P[i + 1]) : char16_t(P[i + 1] << 8 | P[i]);
+    if (u == 0) return false;
+    const bool isLow = u >= 0xDC00 && u <= 0xDFFF;
+    if (high != isLow) return false;
+    high = u >= 0xD800 && u <= 0xDBFF;
+    lineFeed = lineFeed || u == 0x000A;
+    zeros += P[i + asciiSide] == 0;
+  }
+  // A high surrogate at a window's cut may have its partner after it.
+  return lineFeed && zeros * 100 >= N && !(high && Whole);
+}
+
+}  // namespace
+
+bool LooksLikeUtf16(const uint8_t* P, size_t N, bool Whole, bool& BigEndian) {
+  N &= ~size_t(1);
+  if (!std::memchr(P, 0, N)) return false;  // ANSI and UTF-8 texts stop here
+  for (bool big : {false, true}) {
+    if (LooksLikeUtf16In(P, N, Whole, big)) {
+      BigEndian = big;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace orvel::decode

@@ -5,7 +5,8 @@
 //
 // A line ends at LF or CR; after it one CR and then one LF are skipped, so
 // CR LF, LF and CR end one line each and LF CR ends two. A zero byte (unit)
-// ends the text. A final break adds no empty line.
+// neither ends a line nor the text: it is stored as U+2400 SYMBOL FOR NULL.
+// A final break adds no empty line.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,7 +28,6 @@ enum class TCodec : uint8_t {
 
 struct TRun {
   size_t Consumed = 0;  // bytes taken (whole lines with their breaks)
-  bool Ended = false;   // a zero byte (unit) ended the text
   bool High = false;    // AsciiOnly: stopped at a line with a byte >= 0x80
 };
 
@@ -53,6 +53,17 @@ inline bool HasUtf16Mark(const uint8_t* P, int64_t Size) {
 inline bool HasUtf8Mark(const uint8_t* P, int64_t Size) {
   return Size > 3 && P[0] == 0xEF && P[1] == 0xBB && P[2] == 0xBF;
 }
+
+// UTF-16 without a byte-order mark, judged from the first bytes of a text
+// (the caller passes at most kUtf16Window of them; Whole when they are the
+// whole text), in little-endian order first: at least 1% of the bytes are
+// the zero bytes beside ASCII characters (at odd offsets in little endian,
+// even ones in big endian), a line-feed unit in that order, no zero unit
+// and no lone surrogate. The other bytes may be zeros too: characters such
+// as U+AC00 (Hangul GA) have a zero low byte. Sets BigEndian for the order
+// found.
+constexpr size_t kUtf16Window = 64 << 10;
+bool LooksLikeUtf16(const uint8_t* P, size_t N, bool Whole, bool& BigEndian);
 
 }  // namespace decode
 }  // namespace orvel

@@ -41,6 +41,7 @@ class TOVTextLoader {
     List.BeginUpdate();
     try {
       List.Clear();
+      List.SetBigEndian(false);
       Body(Encoding);
     } catch (...) {
       finish();
@@ -121,9 +122,9 @@ TCodec TOVTextLoader::DecideAnsiOrUtf8() {
   return RestIsUtf8(FStart + high) ? TCodec::Utf8 : TCodec::Ansi;
 }
 
-// Whether the text from byte From of the piece to its end (the first zero
-// byte or the file's end) is well-formed UTF-8. The part of the file not
-// yet read is checked with positioned reads, leaving the reading where it is.
+// Whether the text from byte From of the piece to the file's end is
+// well-formed UTF-8. The part of the file not yet read is checked with
+// positioned reads, leaving the reading where it is.
 bool TOVTextLoader::RestIsUtf8(size_t From) {
   // Checks Len bytes of P that may end in a cut sequence; false when bad.
   bool bad = false;
@@ -131,25 +132,18 @@ bool TOVTextLoader::RestIsUtf8(size_t From) {
     size_t done = decode::CheckUtf8(P, Len, bad);
     return bad || (Last && done < Len) ? SIZE_MAX : Len - done;
   };
-  auto untilZero = [](const uint8_t* P, size_t Len) {
-    const void* z = std::memchr(P, 0, Len);
-    return z ? size_t(static_cast<const uint8_t*>(z) - P) : Len;
-  };
-  const uint8_t* p = Bytes() + From;
-  size_t n = untilZero(p, FEnd - From);
-  bool last = n < FEnd - From || FEof;
-  size_t carry = check(p, n, last);
+  size_t carry = check(Bytes() + From, FEnd - From, FEof);
   if (carry == SIZE_MAX) return false;
-  if (last) return true;
+  if (FEof) return true;
   std::vector<uint8_t> piece(kPiece + 4);
-  std::memcpy(piece.data(), p + n - carry, carry);
+  std::memcpy(piece.data(), Bytes() + FEnd - carry, carry);
   for (int64_t at = FRead; at < FSize;) {
     ssize_t got = ::pread(FFd, piece.data() + carry, size_t(std::min<int64_t>(kPiece, FSize - at)), at);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     at += got;
-    size_t len = carry + untilZero(piece.data() + carry, size_t(got));
-    last = len < carry + size_t(got) || at >= FSize;
+    const size_t len = carry + size_t(got);
+    const bool last = at >= FSize;
     size_t rest = check(piece.data(), len, last);
     if (rest == SIZE_MAX) return false;
     if (last) return true;
@@ -177,6 +171,11 @@ void TOVTextLoader::Load(TOVTextEncoding Encoding) {
     codec = TCodec::Utf8;
     skip = utf8Mark ? 3 : 0;
     result = teUtf8;
+  } else if (bool bigEndian; Encoding == teAuto &&
+             decode::LooksLikeUtf16(b, std::min(FEnd, decode::kUtf16Window),
+                                    FEof && FEnd <= decode::kUtf16Window, bigEndian)) {
+    codec = bigEndian ? TCodec::Utf16BE : TCodec::Utf16LE;
+    result = teUnicode;
   } else {
     // Detection waits for the first line that is not plain ASCII: up to
     // there every decoder gives the same lines.
@@ -184,12 +183,12 @@ void TOVTextLoader::Load(TOVTextEncoding Encoding) {
     result = teAscii;
   }
   Replace(FList, result, [&](TOVTextEncoding& encoding) {
+    FList.SetBigEndian(codec == TCodec::Utf16BE);
     FStart += skip;
     for (;;) {
       const bool final = FEof;
       decode::TRun run = decode::AddLines(FList, codec, Bytes() + FStart, Held(), final, FScratch);
       FStart += run.Consumed;
-      if (run.Ended) break;
       if (run.High) {
         codec = DecideAnsiOrUtf8();
         encoding = codec == TCodec::Utf8 ? teUtf8 : teAscii;
@@ -280,6 +279,7 @@ void TOVStringList::SetUnicodeTextStr(const char16_t* Units, int64_t Size) {
     size_t n = TextSize(Units, Size);
     bool mark = n && decode::HasUtf16Mark(p, Size);
     TCodec codec = mark && p[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
+    SetBigEndian(codec == TCodec::Utf16BE);
     std::vector<char16_t> buf;
     decode::AddLines(*this, codec, p + (mark ? 2 : 0), n - (mark ? 2 : 0), true, buf);
   });

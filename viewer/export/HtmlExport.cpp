@@ -109,7 +109,8 @@ std::vector<std::u16string> BuildStyleClassNames(const TOVSynHighlighter& highli
 void WriteStyleSheet(std::string& page, const std::vector<std::u16string>& classNames,
                      const TOVSynHighlighter& highlighter) {
   AddLine(page, "<style type='text/css'>");
-  AddLine(page, "body,p,br {font-family:Courier New; font-size:9pt}");
+  // monospace: where Courier New is missing the page stays fixed-width.
+  AddLine(page, "body,p,br {font-family:Courier New, monospace; font-size:9pt}");
   for (size_t i = 0; i < classNames.size(); ++i) {
     if (classNames[i].empty()) continue;
     const TOVSynStyleColors colors = highlighter.GetStyles(int16_t(i));

@@ -136,6 +136,8 @@ const TAsciiText kAscii;
 
 constexpr std::string_view kCloseSpan = "</span>";
 constexpr std::string_view kTwoSpaces = "&nbsp;&nbsp;";
+// A browser drops a plain space at the start of a line.
+constexpr std::string_view kLeadingSpace = "&nbsp;";
 
 
 // The first position from p on whose mark is not 0, or len.
@@ -162,8 +164,9 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
   // At most one opening tag, twelve bytes of text and a closing tag per unit.
   char* out = page.Room(size_t(len) * (tags.Longest() + kTwoSpaces.size() + kCloseSpan.size()) + TSpanTags::kFixed + 8);
   for (int32_t p = 0; p < len; ++p) {
-    // Most characters carry no mark and need no escape.
-    p = PutPlainRun(s.data(), styles, p, len, out);
+    // Most characters carry no mark and need no escape (a leading space
+    // does).
+    if (p > 0 || s[0] != u' ') p = PutPlainRun(s.data(), styles, p, len, out);
     if (p == len) break;
     const int32_t g = styles[p];
     if (g > 0) {
@@ -176,6 +179,8 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
     if (c == u' ' && p + 1 < len && s[size_t(p) + 1] == u' ') {
       out = Put(out, kTwoSpaces);
       ++p;  // the second space goes with the first, style mark and all
+    } else if (c == u' ' && p == 0) {
+      out = Put(out, kLeadingSpace);
     } else if (c < 0x80) {
       out = kAscii.Put(out, c);
     } else if (c < 0xD800 || c > 0xDFFF) {

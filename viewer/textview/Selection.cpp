@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/CodePage.h"
+#include "viewer/bitmapfont/FallbackFont.h"
 
 namespace orvel {
 namespace {
@@ -15,10 +15,10 @@ int32_t ColumnAt(const TOVTextLayout& layout, std::u16string_view text, int32_t 
   const int32_t n = int32_t(text.size());
   if (layout.Options.UseBitmapFont) {
     const int32_t cell = offset / TOVTextLayout::kCell;
-    const AnsiTables& ansi = Ansi();
+    const uint8_t* cells = BitmapCells();
     int64_t acc = -1;
     for (int32_t p = 0; p < n; ++p) {
-      acc += text[p] == u'\t' ? layout.Options.TabWidth : ansi.byteCount[text[p]];
+      acc += text[p] == u'\t' ? layout.Options.TabWidth : cells[text[p]];
       if (acc >= cell) return p;
     }
     return cell;
@@ -110,7 +110,7 @@ std::pair<TPoint, TPoint> SelectRange(const TOVTextLayout& layout, TPoint curren
   return {anchor, current};
 }
 
-std::u16string GetSelText(const ILineSource& lines, const TSelection& sel) {
+std::u16string GetSelText(const ILineSource& lines, const TSelection& sel, std::u16string_view LineBreak) {
   if (!sel.IsSelection()) return {};
   const TPoint first = sel.First(), last = sel.Last();
   if (!IsValidLocation(lines, first.Y, first.X) || !IsValidLocation(lines, last.Y, last.X)) return {};
@@ -127,10 +127,10 @@ std::u16string GetSelText(const ILineSource& lines, const TSelection& sel) {
   const std::u16string_view head = lines.Line(first.Y);
   text = part(head, first.X, int32_t(head.size()) - 1);
   for (int32_t i = first.Y + 1; i < last.Y; ++i) {
-    text += u"\r\n";
+    text += LineBreak;
     text += lines.Line(i);
   }
-  text += u"\r\n";
+  text += LineBreak;
   text += part(lines.Line(last.Y), 0, last.X);
   return text;
 }

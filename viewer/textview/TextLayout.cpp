@@ -5,19 +5,20 @@
 #include <cstring>
 #include <string>
 
-#include "platform/CodePage.h"
+#include "viewer/bitmapfont/FallbackFont.h"
 
 namespace orvel {
 namespace {
 
 int32_t ClampToInt32(int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)); }
 
-// Bitmap-font width of a line: 8 pixels per code-page byte, tabPx per tab.
+// Bitmap-font width of a line: 8 pixels per cell (BitmapCells), tabPx per
+// tab.
 // Most lines are ASCII, where every unit is one byte; that case needs no
 // table look-ups, and is checked four units at a time: the units are ORed
 // together (any unit >= 0x80 means table look-ups after all), and tabs are
 // counted by marking the 16-bit lanes that equal 9.
-int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const AnsiTables& ansi) {
+int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cells) {
   constexpr uint64_t kTabs = 0x0009000900090009ull, kLow = 0x7FFF7FFF7FFF7FFFull;
   const char16_t* p = s.data();
   const size_t n = s.size();
@@ -39,9 +40,9 @@ int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const AnsiTables& 
   int64_t bytes = int64_t(n);
   if (any & 0xFF80FF80FF80FF80ull) {
     bytes = 0;
-    for (char16_t c : s) bytes += ansi.byteCount[c];
+    for (char16_t c : s) bytes += cells[c];
   }
-  // A tab is one byte in the code page; it takes tabPx instead of a cell.
+  // A tab is one cell; it takes tabPx instead.
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
 }
 
@@ -68,7 +69,7 @@ int32_t TOVTextLayout::TabExtent() const {
 
 int32_t TOVTextLayout::CharWidth(char16_t c) const {
   if (c == u'\t') return TabExtent();
-  if (Options.UseBitmapFont) return Ansi().byteCount[c] * kCell;
+  if (Options.UseBitmapFont) return BitmapCells()[c] * kCell;
   return FMeasurer.CharWidth(c);
 }
 
@@ -89,9 +90,9 @@ int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t From) const {
   int64_t widest = 0;
   const int32_t n = FLines.Count();
   if (Options.UseBitmapFont) {
-    const AnsiTables& ansi = Ansi();
+    const uint8_t* cells = BitmapCells();
     for (int32_t i = From; i < n; ++i)
-      widest = std::max(widest, BitmapLineWidth(FLines.Line(i), kCell, ansi));
+      widest = std::max(widest, BitmapLineWidth(FLines.Line(i), kCell, cells));
   } else {
     for (int32_t i = From; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
   }
@@ -126,7 +127,7 @@ int32_t TOVTextLayout::RowY(int32_t row) const {
 
 // The width that decides whether a line needs more than one row.
 int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line) const {
-  if (Options.UseBitmapFont) return ClampToInt32(BitmapLineWidth(line, TabExtent(), Ansi()));
+  if (Options.UseBitmapFont) return ClampToInt32(BitmapLineWidth(line, TabExtent(), BitmapCells()));
   const int64_t tabs = std::count(line.begin(), line.end(), u'\t');
   return ClampToInt32(FMeasurer.TextExtent(line) + tabs * Options.TabWidth * FMeasurer.CharWidth(u' '));
 }
@@ -165,7 +166,7 @@ void TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine) {
   }
   const int64_t avail = int64_t(FClientWidth) - gutter;
   const bool bitmap = Options.UseBitmapFont;
-  const AnsiTables& ansi = Ansi();
+  const uint8_t* cells = BitmapCells();
   const int32_t tabPx = TabExtent();
 
   for (int32_t i = fromLine; i < n; ++i) {
@@ -187,7 +188,7 @@ void TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine) {
     int64_t x = 0;
     for (int32_t p = 0; p < len; ++p) {
       const char16_t c = line[p];
-      const int32_t w = c == u'\t' ? tabPx : bitmap ? ansi.byteCount[c] * kCell : FMeasurer.CharWidth(c);
+      const int32_t w = c == u'\t' ? tabPx : bitmap ? cells[c] * kCell : FMeasurer.CharWidth(c);
       x += w;
       if (x > avail) {
         TOVWrapedLine& last = FWrapedLines.back();

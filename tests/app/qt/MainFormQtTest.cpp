@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/StringTable.h"
+#include "platform/Utf.h"
 #include "platform/qt/QtColor.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
@@ -163,6 +164,57 @@ TEST(MainFormOpen, TextBinaryMissingAndUnreadableFiles) {
   EXPECT_EQ(Status(*form), " Line 0 / 0");
 }
 
+TEST(MainFormOpen, StatusPanelOneShowsTheEncodingAndTheLanguage) {
+  MainFormFolder folder;
+  const std::string cpp = folder.Dir.Write("a.cpp", "int x; // \xED\x95\x9C\xEA\xB8\x80\n");
+  const std::string utf16 = folder.Dir.Write("b.txt", std::string("\0a\0 \0b\0\n", 8));
+  const std::string cp949 = folder.Dir.Write("c.txt", "\xC7\xD1\xB1\xDB\n");
+  const std::string binary = folder.Dir.Write("blob", BinaryBytes(100));
+  auto form = folder.Show();
+  auto panel = [&] { return form->StatusPanel1->text().toStdU16String(); };
+  EXPECT_EQ(panel(), u" OrvelReader for Linux");
+  form->OpenFile(cpp, orvel::teAuto);
+  EXPECT_EQ(panel(), u" UTF-8 \u00B7 C++");
+  form->SynLangClick(form->None1);
+  EXPECT_EQ(panel(), u" UTF-8");
+  form->OpenFile(utf16, orvel::teAuto);
+  EXPECT_EQ(panel(), u" UTF-16BE");
+  form->OpenFile(cp949, orvel::teAuto);
+  EXPECT_EQ(panel(), u" CP949");
+  form->OpenFile(binary, orvel::teAuto);
+  EXPECT_EQ(panel(), u" OrvelReader for Linux");
+  form->HexView1Click();  // the text of the binary file, read with detection
+  EXPECT_EQ(panel().substr(0, 3), u" CP");
+  form->CloseCurrentFile();
+  EXPECT_EQ(panel(), u" OrvelReader for Linux");
+}
+
+TEST(MainFormOpen, AFileThatCannotBeReadIsReportedAndThePreviousFileStays) {
+  MainFormFolder folder;
+  const std::string text = folder.Dir.Write("notes", NumberedLines(20));
+  auto form = folder.Show();
+  form->OpenFile(text, orvel::teAuto);
+  // A folder, and a file whose reading fails (a process's memory at 0).
+  for (const std::string& unreadable : {folder.Dir.Path(), std::string("/proc/self/mem")}) {
+    folder.UI.messages.clear();
+    form->OpenFile(unreadable, orvel::teAuto);
+    ASSERT_EQ(folder.UI.messages.size(), 1u) << unreadable;
+    const std::u16string message = folder.UI.messages[0].text;
+    EXPECT_EQ(message.rfind(u"Cannot open \"" + orvel::FromUtf8(unreadable) + u"\": ", 0), 0u) << unreadable;
+    EXPECT_EQ(folder.UI.messages[0].icon, orvel::MsgIcon::Warning);
+    EXPECT_EQ(form->GetFileName(), text);
+    EXPECT_EQ(form->Viewer->GetLines().GetCount(), 20);
+    EXPECT_EQ(Caption(*form), "notes - OrvelReader 1.0 RC1");
+  }
+  // Refresh of a file that can no longer be read keeps what is shown.
+  std::filesystem::remove(text);
+  std::filesystem::create_directory(text);
+  folder.UI.messages.clear();
+  form->Refresh1->trigger();
+  EXPECT_EQ(folder.UI.messages.size(), 1u);
+  EXPECT_EQ(form->Viewer->GetLines().GetCount(), 20);
+}
+
 TEST(MainFormOpen, KnownExtensionsSkipTheBinaryTest) {
   MainFormFolder folder("", "Lang=abc\n");
   auto form = folder.Show();
@@ -300,6 +352,20 @@ TEST(MainFormClose, WritesPlacementSwitchesAndRecentFiles) {
   EXPECT_EQ(form->Viewer->GetTopIndex(), 9);
 }
 
+TEST(MainFormClose, TwoViewersOnOneSettingsFileKeepEachOthersRecentRows) {
+  MainFormFolder folder("[Recent]\r\n/old/file=4\r\n");
+  const std::string a = folder.Dir.Write("a.txt", NumberedLines(100));
+  const std::string b = folder.Dir.Write("b.txt", NumberedLines(100));
+  auto first = folder.Show("\"OrvelReader\" " + a);
+  auto second = folder.Show("\"OrvelReader\" " + b);
+  first->Viewer->SetTopIndex(11);
+  second->Viewer->SetTopIndex(22);
+  first->close();  // closed first: its row must survive the second's write
+  second->close();
+  const std::string ini = folder.Settings();
+  EXPECT_NE(ini.find("[Recent]\r\n/old/file=4\r\n" + a + "=11\r\n" + b + "=22\r\n"), std::string::npos) << ini;
+}
+
 TEST(MainFormClose, WritesTheFindDialogsHistory) {
   MainFormFolder folder("[FindHistory]\r\n1=older\r\n");
   const std::string a = folder.Dir.Write("a.txt", "text\n");
@@ -336,9 +402,10 @@ TEST(MainFormClose, ReloadedSettingsApplyAndTheRecentCopyOnDiskNeverReturns) {
   EXPECT_EQ(form->Viewer->GetTabWidth(), 2);
   EXPECT_FALSE(form->GetIniFile().SectionExists("Recent"));
   form->close();
+  // At exit the file's [Recent] is merged, not taken back whole: an entry
+  // written there by another (a second viewer) stays beside this one's.
   const std::string ini = folder.Settings();
-  EXPECT_EQ(ini.find("/old.txt"), std::string::npos);
-  EXPECT_NE(ini.find(a + "=0"), std::string::npos);
+  EXPECT_NE(ini.find("[Recent]\r\n/old.txt=3\r\n" + a + "=0\r\n"), std::string::npos) << ini;
 }
 
 TEST(MainFormClose, UnreadableSettingsOnReloadAreReportedAndKeepTheOldValues) {

@@ -142,9 +142,8 @@ TEST(MainMenus, TreeHasEveryItemCaptionShortcutAndSeparatorInOrder) {
   // Always On Top shows its state, Transparent Window does not.
   EXPECT_TRUE(f.miAlwaysOnTop->isCheckable());
   EXPECT_FALSE(f.WindowOpacity1->isCheckable());
-  // Show All Open Files waits for its feature; the other Tools items work.
-  EXPECT_FALSE(f.miAllOpenFiles->isEnabled());
-  for (QAction* item : {f.ClearRecentFiels1, f.ClearFindHistory1, f.Options1})
+  // Every Tools item works.
+  for (QAction* item : {f.miAllOpenFiles, f.ClearRecentFiels1, f.ClearFindHistory1, f.Options1})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
 }
 

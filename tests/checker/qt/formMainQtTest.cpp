@@ -8,6 +8,7 @@
 
 #include "checker/LocalServer.h"
 #include "checker/qt/Ovlabel.h"
+#include "platform/FileUtil.h"
 #include "support/FakePlatformUI.h"
 
 namespace orvel {
@@ -84,6 +85,25 @@ TEST_F(CheckerWindow, ServerFailuresSayConnectionFailedThenUnusable) {
       EXPECT_EQ(texts, (std::vector<std::u16string>{u"Server Connection Failed!", u"Unusable"})) << path;
     }
   }
+}
+
+TEST_F(CheckerWindow, ALongVersionTextWrapsAndTheWindowGrowsInHeightOnly) {
+  // The shipped English text: "A new version <b>%s</b> is available.\nVisit ..."
+  std::string english;
+  ASSERT_TRUE(ReadWholeFile(std::string(ORVEL_SOURCE_DIR_DEFAULT) + "/data/lang/English.uclang", english));
+  dir.Write("lang/English.uclang", english);
+  auto form = Check(Serve("long", "OVUPDATEINFO1\n200801010000\n1.1.0 (2026-12-24) with a longer note\n"));
+  ASSERT_FALSE(form->GetTerminate());
+  ASSERT_NE(form->lNewVersion->GetCaption().find(u"1.1.0 (2026-12-24) with a longer note"), std::u16string::npos);
+  // Every row fits the label's width, and the label holds every row.
+  const QRect text = form->lNewVersion->GetTextRect();
+  EXPECT_LE(text.width(), 254);
+  EXPECT_GT(text.height(), 34) << "three rows or more";
+  EXPECT_EQ(form->lNewVersion->geometry(), QRect(31, 15, 254, text.height()));
+  EXPECT_EQ(form->width(), 327);
+  EXPECT_EQ(form->height(), 103 + text.height() - 34);
+  EXPECT_EQ(form->btnUpdate->y(), 60 + text.height() - 34);
+  EXPECT_EQ(form->btnCancel->y(), form->btnUpdate->y());
 }
 
 TEST_F(CheckerWindow, AnnouncesANewerVersionInItsWindow) {

@@ -1,6 +1,12 @@
 // Widget tests of TOVSynTextViewer: what the back buffer shows.
 #include "textview/qt/ViewerFixture.h"
 
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace orvel {
 namespace {
 
@@ -30,6 +36,64 @@ TEST_F(Viewer, BitmapCharactersAdvanceByTheirBytes) {
     v->SetSelEnd({i, 0});
     EXPECT_EQ(Span(2 + 16, sel), expected[i]) << i;
   }
+}
+
+// The ink of code point cp in Unifont's .hex file, row by row; empty when
+// Unifont has no glyph for it.
+std::vector<std::vector<bool>> UnifontInk(char32_t cp) {
+  std::ifstream in(ORVEL_UNIFONT_HEX);
+  char key[16];
+  std::snprintf(key, sizeof key, "%04X:", unsigned(cp));
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(key, 0) != 0) continue;
+    const std::string hex = line.substr(std::strlen(key));
+    const size_t width = hex.size() / 4;  // 32 digits: 8 pixels, 64: 16
+    std::vector<std::vector<bool>> rows(16, std::vector<bool>(width));
+    for (size_t y = 0; y < 16; ++y)
+      for (size_t x = 0; x < width; ++x) {
+        const int digit = std::stoi(hex.substr(y * width / 4 + x / 4, 1), nullptr, 16);
+        rows[y][x] = (digit >> (3 - x % 4)) & 1;
+      }
+    return rows;
+  }
+  return {};
+}
+
+TEST_F(Viewer, CharactersOutsideTheCodePageAreDrawnWithTheirUnifontGlyphs) {
+  v->SetShowLineNum(false);
+  v->SetLeftMargin(0);
+  v->SetSPCFont("default.spc");  // the symbols, as the main window sets them
+  // A no-break space, a typographic quote (code page 949 has it), a CJK
+  // ideograph outside code page 949, the mark of a zero byte, a lone
+  // surrogate (no glyph anywhere: "?").
+  Load({u"\u00A0\u201C\u3400\u2400\xD800x"});
+  const std::pair<int, int> advances[] = {{0, 8}, {8, 24}, {24, 40}, {40, 56}, {56, 64}, {64, 72}};
+  const QRgb sel = Rgb(v->GetForeColor());
+  for (int i = 0; i < 6; ++i) {
+    v->SetSelStart({i, 0});
+    v->SetSelEnd({i, 0});
+    EXPECT_EQ(Span(2 + 16, sel), advances[i]) << i;
+  }
+  v->Deselect();
+  const QRgb ink = Rgb(v->GetForeColor()), paper = Rgb(v->GetBackColor());
+  const int top = v->GetTopMargin();
+  struct Glyph {
+    char32_t cp;
+    int x;
+  } glyphs[] = {{0x00A0, 0}, {0x201C, 8 + 4}, {0x3400, 24}, {0x2400, 40}, {u'?', 56}};
+  for (const Glyph& g : glyphs) {
+    const auto rows = UnifontInk(g.cp);
+    ASSERT_EQ(rows.size(), 16u) << std::hex << unsigned(g.cp);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < int(rows[size_t(y)].size()); ++x)
+        ASSERT_EQ(Pixel(g.x + x, top + y), rows[size_t(y)][size_t(x)] ? ink : paper)
+            << std::hex << unsigned(g.cp) << std::dec << " at " << x << "," << y;
+  }
+  // Hit testing and the layout's width follow the same widths.
+  const int columns[] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
+  for (int cell = 0; cell < 9; ++cell)
+    EXPECT_EQ(v->GetCharLocationAt(X(cell), Y(0), false).X, columns[cell]) << cell;
+  EXPECT_EQ(v->GetMaxStrWidth(), 72);
 }
 
 TEST_F(Viewer, SelectionBarsReachTheRightEdgeOnlyAcrossLines) {

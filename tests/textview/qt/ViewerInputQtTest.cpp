@@ -159,9 +159,10 @@ TEST_F(Viewer, CopiesToTheClipboard) {
   v->SetSelStart({2, 0});
   v->SetSelEnd({1, 1});
   v->CopyToClipboard();
-  EXPECT_EQ(clipboard->text(), QStringLiteral("pha\r\nbe"));
+  // LF line ends, the convention of the clipboard on this desktop.
+  EXPECT_EQ(clipboard->text(), QStringLiteral("pha\nbe"));
   v->CopyAll();
-  EXPECT_EQ(clipboard->text(), QStringLiteral("alpha\r\nbeta"));
+  EXPECT_EQ(clipboard->text(), QStringLiteral("alpha\nbeta"));
   EXPECT_EQ(v->GetSelStart(), (TPoint{2, 0}));  // the selection is kept
   EXPECT_TRUE(ui.questions.empty());
 
@@ -180,6 +181,22 @@ TEST_F(Viewer, CopiesToTheClipboard) {
   }
   EXPECT_EQ(ui.questions[0].caption, u"경고");
   EXPECT_EQ(ui.questions[0].icon, MsgIcon::Warning);
+}
+
+// Needs a clipboard with a primary selection (X11): the offscreen
+// platform has none, so ctest also runs this test under Xvfb.
+TEST_F(Viewer, AMouseSelectionBecomesThePrimarySelection) {
+  QClipboard* clipboard = QApplication::clipboard();
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << "no primary selection on this platform";
+  Load({u"0123456789", u"abcdef"});
+  clipboard->setText(QStringLiteral("before"));
+  clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+  Drag(X(2), Y(0), X(5), Y(1));
+  EXPECT_EQ(clipboard->text(QClipboard::Selection), QStringLiteral("23456789\nabcde"));
+  Drag(X(1), Y(0), X(1), Y(0));
+  Drag(X(4), Y(1), X(4), Y(1), Qt::ShiftModifier);
+  EXPECT_EQ(clipboard->text(QClipboard::Selection), QStringLiteral("123456789\nabcd"));
+  EXPECT_EQ(clipboard->text(), QStringLiteral("before")) << "the clipboard itself is left alone";
 }
 
 TEST_F(Viewer, DroppedFilesReachOnDropFilesInOrder) {

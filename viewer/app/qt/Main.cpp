@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/SettingKeys.h"
+#include "viewer/app/StatusText.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
@@ -66,7 +67,7 @@ void TMainForm::CreateControls() {
 
   StatusPanel0 = new QLabel(this);
   StatusPanel0->setFixedWidth(150);
-  StatusPanel1 = new QLabel(QStringLiteral(" OrvelReader for Linux"), this);
+  StatusPanel1 = new QLabel(QString::fromUtf16(kCreditText), this);
   statusBar()->addWidget(StatusPanel0);
   statusBar()->addWidget(StatusPanel1, 1);
   statusBar()->setSizeGripEnabled(true);
@@ -104,6 +105,7 @@ void TMainForm::FormShow() {
   ReadEditors();
   BuildEditWithMenu();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);
+  StartInstanceServer();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -118,6 +120,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormClose() {
   // Nothing here may keep the program from ending.
   try {
+    StopInstanceServer();
     CloseCurrentFile();
     WriteExitSettings();
     FIniFile->UpdateFile();

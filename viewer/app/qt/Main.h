@@ -21,6 +21,8 @@
 //   MainRecent.cpp    the recent-file items, Clear Recent Files and Clear
 //                     Find History
 //   MainEditWith.cpp  the Edit With submenu and starting an editor
+//   MainOpenFiles.cpp the other open windows: this window's registry
+//                     socket and Show All Open Files
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -29,6 +31,7 @@
 
 #include "viewer/app/Bookmarks.h"
 #include "viewer/app/FileOpening.h"
+#include "viewer/app/OpenWindows.h"
 #include "viewer/app/Search.h"
 #include "viewer/document/Ovstrings.h"
 #include "platform/qt/QtFileWatch.h"        // Follow File
@@ -46,6 +49,7 @@ class QMenu;
 class QTimer;
 
 namespace orvel {
+class TInstanceServer;
 class TMemIniFile;
 class TOVHexViewer;
 class TOVSynTextViewer;
@@ -182,6 +186,10 @@ class TMainForm : public QMainWindow {
   void ShowEncodingTick();
   // The re-open of Refresh and of the Encoding menu, inside one update.
   void ReopenCurrentFile(orvel::TOVTextEncoding encoding);
+  // A file that exists but cannot be read is reported; true then.
+  bool ReportUnreadable(const std::string& path);
+  // Status panel 1: the encoding and language of the text shown.
+  void ShowDocumentPanel();
 
   std::string FCommandLine;
   bool FShown = false;
@@ -190,6 +198,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<orvel::TMemIniFile> FIniFile;
   std::vector<std::u16string> FExtLangMap;  // ".ext=Language"
   orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
+  orvel::TRecentFiles FRecentAtStart;       // FRecentFiles as read, for the merge at exit
   std::vector<std::string> FEditors;        // "display name=command"
 
   // ---- Find, go to, bookmarks and auto scroll ---------------------------
@@ -355,4 +364,18 @@ class TMainForm : public QMainWindow {
   // Shows the Options dialog modally; it applies what it writes itself.
   void Options1Click();
   // ---- end of the Options dialog ----------------------------------------
+
+  // ---- Other open windows (MainOpenFiles.cpp) ----------------------------
+ public:
+  void miAllOpenFilesClick();
+  // The files the other running viewers show, as the Files dialog lists
+  // them.
+  std::vector<orvel::TOpenFileItem> OtherOpenFiles() const;
+
+ private:
+  // From FormShow to FormClose this window answers the other viewers.
+  void StartInstanceServer();
+  void StopInstanceServer();
+  orvel::TInstanceServer* FInstanceServer = nullptr;  // a child of the window
+  // ---- end of the other open windows -------------------------------------
 };

@@ -120,7 +120,8 @@ void TMainForm::CreateMenus() {
 
 void TMainForm::CreateToolsMenu() {
   Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
-  miAllOpenFiles = AddItem(Tools1, "Show All Open Files", "Ctrl+Q");  // will call miAllOpenFilesClick()
+  miAllOpenFiles = AddItem(Tools1, "Show All Open Files", "Ctrl+Q");
+  connect(miAllOpenFiles, &QAction::triggered, this, [this] { miAllOpenFilesClick(); });
   N9 = Tools1->addSeparator();
   ClearRecentFiels1 = AddItem(Tools1, "Clear &Recent Files");
   ClearFindHistory1 = AddItem(Tools1, "Clear &Find History");
@@ -129,8 +130,6 @@ void TMainForm::CreateToolsMenu() {
   connect(ClearRecentFiels1, &QAction::triggered, this, [this] { ClearRecentFiels1Click(); });
   connect(ClearFindHistory1, &QAction::triggered, this, [this] { ClearFindHistory1Click(); });
   connect(Options1, &QAction::triggered, this, [this] { Options1Click(); });
-  // Disabled until its handler is connected.
-  miAllOpenFiles->setEnabled(false);
 }
 
 void TMainForm::CreateHelpMenu() {
@@ -211,6 +210,7 @@ void TMainForm::SynLangClick(QAction* item) {
   const QString name = item->data().toString();
   if (item == None1 || name == QStringLiteral("None")) Viewer->SetSynLang({});
   else Viewer->SetSynLang(name.toStdU16String());
+  ShowDocumentPanel();
 }
 
 void TMainForm::miSyntaxHighlightingClick() {

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <sys/stat.h>
 
+#include "platform/CodePage.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
@@ -17,6 +18,8 @@
 #include "viewer/document/ByteSource.h"
 #include "viewer/app/FileMenu.h"
 #include "viewer/highlight/LangLinks.h"
+#include "viewer/app/ReadCheck.h"
+#include "viewer/app/StatusText.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -27,7 +30,7 @@ namespace {
 
 bool FileExists(const std::string& path) {
   struct stat st;
-  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
 bool HoldsBinary(const std::string& path, bool compressed) {
@@ -47,7 +50,7 @@ std::u16string ShownExtension(const std::string& path, bool compressed) {
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   // Absolute, so that the recent list names the file from any folder.
   path = AbsoluteFilePath(path);
-  if (!FileExists(path)) return;
+  if (!FileExists(path) || ReportUnreadable(path)) return;
   // A compressed file is tested by the text it holds.
   const bool compressed = IsCompressedFile(path);
   const std::u16string ext = ShownExtension(path, compressed);
@@ -81,6 +84,13 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   FollowOpenedFile(path);
 }
 
+bool TMainForm::ReportUnreadable(const std::string& path) {
+  const std::string reason = WhyUnreadable(path);
+  if (reason.empty()) return false;
+  PlatformUI().ShowMessage(CannotOpenText(path, reason), kAppTitle, MsgIcon::Warning);
+  return true;
+}
+
 void TMainForm::CloseCurrentFile() {
   if (FFileName.empty()) return;
   RememberTopIndex(FRecentFiles, FFileName, Viewer->GetTopIndex());
@@ -102,6 +112,15 @@ void TMainForm::SetCurrentFile(const std::string& path) {
   for (QAction* item : {Close1, Close2, Refresh1, SaveasHTML1, miEditWith->menuAction()}) item->setEnabled(open);
   miSyntaxHighlighting->menuAction()->setEnabled(open);
   Edit1->menuAction()->setVisible(open);
+  ShowDocumentPanel();
+}
+
+void TMainForm::ShowDocumentPanel() {
+  const TOVSynStringList& lines = Viewer->GetLines();
+  StatusPanel1->setText(FFileName.empty() || Viewer->isHidden()
+                            ? QString::fromUtf16(kCreditText)
+                            : ToQ(DocumentPanelText(lines.GetEncoding(), lines.GetBigEndian(), GetAnsiCodePage(),
+                                                    Viewer->GetSynLang())));
 }
 
 void TMainForm::ShowEncodingTick() {
@@ -131,6 +150,7 @@ void TMainForm::ShowHexView(bool show) {
       Viewer->SetSynLang(LangOfExtension(FExtLangMap, ShownExtension(name, IsCompressedFile(name))));
     }
   }
+  ShowDocumentPanel();
   ViewerTopIndexChanged();
 }
 
@@ -164,7 +184,9 @@ void TMainForm::Close1Click() { CloseCurrentFile(); }
 
 void TMainForm::ReopenCurrentFile(TOVTextEncoding encoding) {
   // The whole re-open runs inside this update: its end shows the document
-  // from the first row, after OpenFile restored the saved one.
+  // from the first row, after OpenFile restored the saved one. A file that
+  // can no longer be read keeps what is shown.
+  if (FileExists(FFileName) && ReportUnreadable(FFileName)) return;
   TLinesUpdate update(Viewer->GetLines());
   Viewer->GetLines().Clear();
   Viewer->SetSynLang({});

@@ -11,6 +11,7 @@
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/qt/Options.h"
 #include "viewer/app/qt/QtCheckerLaunch.h"
+#include "viewer/app/RecentMerge.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -86,6 +87,7 @@ void TMainForm::ReadViewSwitches() {
 void TMainForm::ReadRecentFiles() {
   // From here on the list is the only copy; FormClose writes it back whole.
   FRecentFiles = FIniFile->ReadSectionValues(settings::kRecent);
+  FRecentAtStart = FRecentFiles;
   FIniFile->EraseSection(settings::kRecent);
 }
 
@@ -112,6 +114,9 @@ void TMainForm::WriteExitSettings() {
 // only in letter case (two files here) would share one key.
 void TMainForm::WriteRecentFiles() {
   TMemIniFile& ini = *FIniFile;
+  // Another viewer may have written its rows since this one read the file.
+  const TMemIniFile onDisk(ini.GetFileName());
+  FRecentFiles = MergeRecentFiles(onDisk.ReadSectionValues(settings::kRecent), FRecentAtStart, FRecentFiles);
   ini.EraseSection(settings::kRecent);
   if (FRecentFiles.empty()) return;
   std::string text = ini.GetText();

@@ -8,6 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtPlatformUI.h"
+#include "platform/qt/QtTranslations.h"
 #include "viewer/app/FileOpening.h"
 #include "viewer/app/qt/Main.h"
 
@@ -28,6 +29,7 @@ void CloseAfterShowWhenAsked(TMainForm& form) {
 
 void Run(orvel::TOrvelApplication& app, int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf16(orvel::kAppTitle));
+  orvel::InstallQtTranslations();
   // The installed desktop entry and icon carry the program's id.
   QGuiApplication::setDesktopFileName(QStringLiteral(ORVEL_APP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ORVEL_APP_ID)));

@@ -116,6 +116,8 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   bool IsValidLocation(int32_t line, int32_t column) const;
   bool IsLocationInSelText(int32_t line, int32_t column) const;
   std::u16string GetSelText() const;
+  // Copies the selection with LF line ends, the convention of the
+  // desktop's clipboard here.
   void CopyToClipboard();
   void CopyAll();
 
@@ -195,6 +197,9 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   void OnHScrollValue(int value);
   void OnScrollTimer();
   void StopScrollTimer();
+  // A mouse selection also becomes the X11 primary selection, which a
+  // middle click pastes elsewhere.
+  void SetPrimarySelection();
   TPoint HitAt(const QPoint& pos) const;
 
   std::unique_ptr<TOVSynStringList> FLines;

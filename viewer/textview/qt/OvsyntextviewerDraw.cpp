@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-#include "platform/CodePage.h"
 #include "platform/qt/BackBuffer.h"
 #include "platform/qt/QtColor.h"
+#include "viewer/bitmapfont/FallbackFont.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
@@ -85,7 +85,7 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
   const int32_t lineHeight = FLayout.LineHeight;
   const int32_t rowHeight = lineHeight + opt.LineSpace;
   const int32_t pitch = FLayout.Pitch();
-  const AnsiTables& ansi = Ansi();
+  const uint8_t* cells = BitmapCells();
 
   TBackBuffer pixels(FBuffer, FScale);
   QPainter canvas(&FBuffer);
@@ -160,7 +160,7 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
             advance = opt.TabWidth * TOVTextLayout::kCell;
           } else {
             PutGlyph(pixels, x, y, BitmapGlyphOfChar(ch), ToQRgb(fg), ToQRgb(bg));
-            advance = ansi.byteCount[ch] * TOVTextLayout::kCell;
+            advance = cells[ch] * TOVTextLayout::kCell;
           }
         } else {
           const std::u16string_view text = ch == u'\t' ? std::u16string_view(tabSpaces) : std::u16string_view(&ch, 1);

@@ -1,6 +1,8 @@
 // TOVSynTextViewer: scroll bars, the mouse (selection by dragging, the
 // drag-scroll timer, shift-click, double click), keys, the wheel, the
 // clipboard and dropped files.
+#include <cstdlib>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -150,12 +152,31 @@ bool TOVSynTextViewer::IsLocationInSelText(int32_t line, int32_t column) const {
 
 std::u16string TOVSynTextViewer::GetSelText() const { return orvel::GetSelText(*FSource, FSel); }
 
+namespace {
+
+constexpr std::u16string_view kClipboardLineBreak = u"\n";
+
+void PutOnClipboard(const std::u16string& text, QClipboard::Mode mode) {
+  if (QClipboard* clipboard = QApplication::clipboard())
+    clipboard->setText(QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())), mode);
+}
+
+}  // namespace
+
 void TOVSynTextViewer::CopyToClipboard() {
   if (!IsSelection()) return;
-  const std::u16string text = GetSelText();
-  if (text.empty()) return;
-  if (QClipboard* clipboard = QApplication::clipboard())
-    clipboard->setText(QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())));
+  const std::u16string text = orvel::GetSelText(*FSource, FSel, kClipboardLineBreak);
+  if (!text.empty()) PutOnClipboard(text, QClipboard::Clipboard);
+}
+
+void TOVSynTextViewer::SetPrimarySelection() {
+  QClipboard* clipboard = QApplication::clipboard();
+  if (!clipboard || !clipboard->supportsSelection() || !IsSelection()) return;
+  // A selection of more lines than Copy All copies without asking is not
+  // built on every release of the mouse.
+  if (std::abs(FSel.SelEnd.Y - FSel.SelStart.Y) >= kCopyAllQuestionLines) return;
+  const std::u16string text = orvel::GetSelText(*FSource, FSel, kClipboardLineBreak);
+  if (!text.empty()) PutOnClipboard(text, QClipboard::Selection);
 }
 
 void TOVSynTextViewer::CopyAll() {
@@ -248,9 +269,11 @@ void TOVSynTextViewer::mouseReleaseEvent(QMouseEvent* event) {
       if (OnClick) OnClick(this);
     }
     FClickPending = false;
+    const bool selecting = FSelecting;
     FSelecting = false;
     if (!IsValidLocation(FSel.SelStart.Y, FSel.SelStart.X) || !IsValidLocation(FSel.SelEnd.Y, FSel.SelEnd.X))
       FSel.Clear();
+    if (selecting) SetPrimarySelection();
   }
   StopScrollTimer();
   if (OnMouseUp) OnMouseUp(this, event);
