@@ -110,6 +110,39 @@ TEST_F(Follow, AppendedPiecesGiveTheLinesOfTheWholeFile) {
   }
 }
 
+// A log that was plain ASCII when it was opened is decided by the first
+// line that is not, as a load of the whole file decides.
+TEST_F(Follow, APlainAsciiStartLeavesTheEncodingToTheFirstOtherLine) {
+  const std::string ascii = "GET / 200\nGET /a 404\n";
+  struct Case {
+    const char* name;
+    std::string rest;
+    TOVTextEncoding encoding;
+  };
+  const std::vector<Case> cases = {
+      {"UTF-8", "\xEC\x82\xAC\xEC\x9A\xA9\xEC\x9E\x90 login\nok\n", teUtf8},
+      {"CP949", "\xBB\xE7\xBF\xEB\xC0\xDA login\nok\n", teAscii},
+  };
+  for (const Case& c : cases) {
+    TOVSynStringList whole;
+    whole.LoadFromFile(dir.Write("whole.txt", ascii + c.rest), teAuto);
+    ASSERT_EQ(whole.GetEncoding(), c.encoding) << c.name;
+    for (size_t step : {size_t(1), c.rest.size()}) {
+      const std::string path = dir.Write("log.txt", ascii);
+      TOVSynStringList l;
+      l.LoadFromFile(path, teAuto);
+      TFileFollower follower;
+      ASSERT_TRUE(follower.Start(path, l));
+      for (size_t at = 0; at < c.rest.size(); at += step) {
+        AppendToFile(path, c.rest.substr(at, step));
+        follower.ReadAppended(l);
+      }
+      EXPECT_EQ(LinesOf(l), LinesOf(whole)) << c.name << ", pieces of " << step;
+      EXPECT_EQ(l.GetEncoding(), c.encoding) << c.name;
+    }
+  }
+}
+
 TEST_F(Follow, ACutSequenceIsNotShownUntilItIsWhole) {
   const std::string path = dir.Write("log.txt", "ok\n");
   TOVSynStringList l;

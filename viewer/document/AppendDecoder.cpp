@@ -23,6 +23,13 @@ int BreakAt(TCodec Codec, const uint8_t* P, size_t I) {
   return u == 10 || u == 13 ? u : 0;
 }
 
+bool AllAscii(const TOVStringList& List) {
+  for (int32_t i = 0; i < List.GetCount(); ++i)
+    for (char16_t u : List.GetView(i))
+      if (u >= 0x80) return false;
+  return true;
+}
+
 bool ReadAt(int Fd, uint8_t* Out, size_t N, int64_t At) {
   while (N) {
     ssize_t got = ::pread(Fd, Out, N, At);
@@ -56,6 +63,10 @@ bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVString
   } else if (List.GetEncoding() == teUtf8) {
     codec = TCodec::Utf8;
     textStart = haveHead && decode::HasUtf8Mark(head, LoadedBytes) ? 3 : 0;
+  } else if (AllAscii(List)) {
+    // Plain ASCII so far reads the same in every encoding: the first line
+    // that is not decides, as it would in a load of the whole file.
+    codec = TCodec::AsciiOnly;
   }
   Start(codec);
   const size_t unit = IsUtf16(codec) ? 2 : 1;
@@ -109,6 +120,7 @@ size_t TAppendDecoder::HeldBack() const {
   const auto* p = reinterpret_cast<const uint8_t*>(FPending.data());
   const size_t n = FPending.size();
   if (IsUtf16(FCodec)) return n % 2;
+  if (FCodec == TCodec::AsciiOnly) return n - FirstHighByte();  // until the encoding is decided
   if (FCodec == TCodec::Utf8) {
     for (size_t k = 1; k <= 3 && k <= n; ++k) {
       const uint8_t b = p[n - k];
@@ -154,6 +166,32 @@ void TAppendDecoder::SkipLateMark() {
   FAtTextStart = false;
 }
 
+size_t TAppendDecoder::FirstHighByte() const {
+  for (size_t i = 0; i < FPending.size(); ++i)
+    if (uint8_t(FPending[i]) >= 0x80) return i;
+  return FPending.size();
+}
+
+// Enough has come after the first byte that is not ASCII to judge it: the
+// three bytes the first character's test reads, or the end of its line.
+bool TAppendDecoder::CanDecide() const {
+  const size_t high = FirstHighByte();
+  if (high == FPending.size()) return false;
+  if (FPending.size() - high > 3) return true;
+  return FPending.find_first_of("\r\n", high) != std::string::npos;
+}
+
+// The first line that is not plain ASCII has come: it decides as a load of
+// the whole file would (the first character's test, then whether what there
+// is from here on is UTF-8; a sequence cut at the end is no fault).
+void TAppendDecoder::Decide(TOVStringList& List) {
+  bool bad = false;
+  decode::CheckUtf8(reinterpret_cast<const uint8_t*>(FPending.data()), FPending.size(), bad);
+  const bool utf8 = TOVStringList::LooksLikeUtf8(FPending.c_str()) || !bad;
+  FCodec = utf8 ? TCodec::Utf8 : TCodec::Ansi;
+  List.SetEncoding(utf8 ? teUtf8 : teAscii);
+}
+
 int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t N) {
   int32_t first = List.GetCount();
   if (N == 0) return first;
@@ -172,9 +210,15 @@ int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t
     List.Delete(--first);
     FShownPartial = false;
   }
-  const decode::TRun run = decode::AddLines(List, FCodec, p, FPending.size(), false, FScratch);
+  decode::TRun run = decode::AddLines(List, FCodec, p, FPending.size(), false, FScratch);
   FPending.erase(0, run.Consumed);
   p = reinterpret_cast<const uint8_t*>(FPending.data());
+  if (FCodec == TCodec::AsciiOnly && CanDecide()) {
+    Decide(List);
+    run = decode::AddLines(List, FCodec, p, FPending.size(), false, FScratch);
+    FPending.erase(0, run.Consumed);
+    p = reinterpret_cast<const uint8_t*>(FPending.data());
+  }
 
   // The incomplete last line, as far as it can be shown. A CR at its end
   // (waiting for a possible LF) already ends it.

@@ -41,6 +41,9 @@ class TAppendDecoder {
   // Bytes at the end of FPending that cannot be shown yet.
   size_t HeldBack() const;
   void SkipLateMark();
+  size_t FirstHighByte() const;
+  bool CanDecide() const;
+  void Decide(TOVStringList& List);
 
   decode::TCodec FCodec = decode::TCodec::Ansi;
   std::string FPending;          // bytes of the incomplete last line

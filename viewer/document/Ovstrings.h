@@ -202,6 +202,7 @@ class TOVStringList {
 
  private:
   friend class TOVTextLoader;
+  friend class TAppendDecoder;  // records the encoding a followed text turns out to have
   void ExchangeItems(int32_t I, int32_t J);
   TLineSlot MakeLine(std::u16string_view S, void* AObject, bool Styled);
 
