@@ -68,7 +68,7 @@ TEST(FollowFile, TheLastPageStaysInViewAndAScrolledUpViewKeepsItsTopRow) {
   ASSERT_TRUE(w.form->GetFollowing());
   EXPECT_TRUE(w.form->FollowFile1->isChecked());
   EXPECT_TRUE(w.viewer().IsAtEnd());
-  const std::u16string credit = w.Note();
+  const std::u16string panel = w.Note();
 
   // A line written in two pieces is completed in place.
   Append(w.path, "line 200 st");
@@ -79,7 +79,14 @@ TEST(FollowFile, TheLastPageStaysInViewAndAScrolledUpViewKeepsItsTopRow) {
   EXPECT_EQ(w.viewer().GetLines().GetCount(), 202);
   EXPECT_EQ(w.LastLine(), u"line 201");
   EXPECT_TRUE(w.viewer().IsAtEnd());
-  EXPECT_EQ(w.Note(), credit);
+  EXPECT_EQ(w.Note(), panel);
+
+  // The log was plain ASCII so far; its first Korean line shows UTF-8.
+  Append(w.path, "\xEC\x82\xAC\xEC\x9A\xA9\xEC\x9E\x90 login\n");
+  w.form->FollowFileChanged();
+  EXPECT_EQ(w.LastLine(), u"사용자 login");
+  EXPECT_EQ(w.viewer().GetLines().GetEncoding(), teUtf8);
+  EXPECT_TRUE(w.form->miEncUtf8->isChecked());
 
   // Scrolled up: the top row stays, a bookmark stays on its row, and the
   // status bar says that lines came.
@@ -87,7 +94,7 @@ TEST(FollowFile, TheLastPageStaysInViewAndAScrolledUpViewKeepsItsTopRow) {
   w.form->ToggleBookmark(3, 12);
   Append(w.path, test::NumberedLines(300));
   w.form->FollowFileChanged();
-  EXPECT_EQ(w.viewer().GetLines().GetCount(), 502);
+  EXPECT_EQ(w.viewer().GetLines().GetCount(), 503);
   EXPECT_EQ(w.viewer().GetTopIndex(), 10);
   EXPECT_EQ(w.form->GetBookmarks().Get(3), 12);
   EXPECT_TRUE(EndsWith(w.Note(), LoadStr(30)));
@@ -95,7 +102,7 @@ TEST(FollowFile, TheLastPageStaysInViewAndAScrolledUpViewKeepsItsTopRow) {
   // Back at the end, the note goes.
   w.viewer().SetTopIndex(INT32_MAX);
   w.form->FollowFileChanged();
-  EXPECT_EQ(w.Note(), credit);
+  EXPECT_FALSE(EndsWith(w.Note(), LoadStr(30)));
 }
 
 TEST(FollowFile, RotationAndTruncationReopenFromTheStart) {

@@ -317,12 +317,13 @@ class TMainForm : public QMainWindow {
   // on for that same file (a re-open), else switches Follow File off.
   void FollowOpenedFile(const std::string& path);
   void StopWatchingFile();
+  // A note after status panel 1's text (string textId; 0 removes it).
   void ShowFollowNote(int textId);
 
   std::unique_ptr<orvel::TFileFollower> FFollower;
   std::unique_ptr<orvel::QtFileWatch> FFileWatch;
   std::string FFollowPath;  // the file Follow File was switched on for
-  QString FCreditText;      // status panel 1's own text, while a note shows
+  int FFollowNote = 0;      // the string shown as a note, or 0
   // ---- end of the Follow File block --------------------------------------
 
   // ---- File menu: Save as HTML, recent files, Edit With -----------------

@@ -78,22 +78,21 @@ void TMainForm::StopWatchingFile() {
 }
 
 void TMainForm::ShowFollowNote(int textId) {
-  if (FCreditText.isNull()) FCreditText = StatusPanel1->text();
-  StatusPanel1->setText(QLatin1Char(' ') + ToQ(LoadStr(textId)));
+  FFollowNote = textId;
+  ShowDocumentPanel();
+  if (textId) StatusPanel1->setText(StatusPanel1->text() + QStringLiteral("   ") + ToQ(LoadStr(textId)));
 }
 
 void TMainForm::FollowFileChanged() {
   if (!GetFollowing()) return;
   // The note about new lines goes once the user has come down to them.
-  if (!FCreditText.isNull() && Viewer->IsAtEnd() && StatusPanel1->text().endsWith(ToQ(LoadStr(30)))) {
-    StatusPanel1->setText(FCreditText);
-    FCreditText = QString();
-  }
+  if (FFollowNote == 30 && Viewer->IsAtEnd()) ShowFollowNote(0);
   switch (FFollower->Check()) {
     case TFileFollower::TChange::None:
       return;
     case TFileFollower::TChange::Grew: {
       TOVSynStringList& lines = Viewer->GetLines();
+      const TOVTextEncoding encoding = lines.GetEncoding();
       Viewer->BeginAppend();
       int32_t first;
       {
@@ -101,7 +100,10 @@ void TMainForm::FollowFileChanged() {
         first = FFollower->ReadAppended(lines);
       }
       Viewer->EndAppend(first < 0 ? lines.GetCount() : first);
+      // A text that was plain ASCII may have shown its encoding now.
+      if (lines.GetEncoding() != encoding) ShowEncodingTick();
       if (!Viewer->IsAtEnd()) ShowFollowNote(30);
+      else if (lines.GetEncoding() != encoding) ShowFollowNote(FFollowNote);
       // A burst larger than one read: take the rest in the next turn of the
       // event loop, so that input and drawing go on in between.
       if (FFollower->Check() == TFileFollower::TChange::Grew)
@@ -116,10 +118,7 @@ void TMainForm::FollowFileChanged() {
       if (atEnd) Viewer->SetTopIndex(INT32_MAX);
       ShowFollowNote(31);
       QTimer::singleShot(kNoteMs, this, [this] {
-        if (!FCreditText.isNull() && StatusPanel1->text().endsWith(ToQ(LoadStr(31)))) {
-          StatusPanel1->setText(FCreditText);
-          FCreditText = QString();
-        }
+        if (FFollowNote == 31) ShowFollowNote(0);
       });
       return;
     }
