@@ -32,7 +32,7 @@ constexpr Entry kStrings[] = {
     {1505, u"경고"},
     // Following a file and reading compressed files.
     {30, u"New lines below"},
-    {31, u"The file was truncated or replaced: re-opened from its start"},
+    {31, u"File replaced or truncated: re-opened"},
     {1510, u"압축 파일이 손상되었거나 끝이 잘렸습니다.\n풀린 부분까지만 보여 줍니다."},
 };
 
