@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks share: wall-clock timing, peak memory of a process,
-// running a measurement in a child process of its own, and timing a peer
-// program on the same input.
+// timing a program (a peer, or a benchmark's own one-shot mode) as a whole
+// process, and the minimum and median of runs that take turns.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,9 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <optional>
+#include <functional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace bench {
@@ -32,30 +31,6 @@ inline long StatusKiB(const char* field) {
   while (std::getline(in, line))
     if (line.compare(0, n, field) == 0 && line[n] == ':') return std::atol(line.c_str() + n + 1);
   return -1;
-}
-
-// Runs measure() in a child process, so that its peak memory belongs to it
-// alone, and returns its result (a plain struct); nothing when the child
-// failed.
-template <class Measure>
-auto RunInChild(Measure measure) -> std::optional<decltype(measure())> {
-  using Result = decltype(measure());
-  static_assert(std::is_trivially_copyable_v<Result>);
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    const Result r = measure();
-    const ssize_t w = write(fds[1], &r, sizeof r);
-    _exit(w == ssize_t(sizeof r) ? 0 : 1);
-  }
-  close(fds[1]);
-  Result r;
-  const bool ok = pid > 0 && read(fds[0], &r, sizeof r) == ssize_t(sizeof r);
-  close(fds[0]);
-  if (pid > 0) waitpid(pid, nullptr, 0);
-  return ok ? std::optional<Result>(r) : std::nullopt;
 }
 
 // Wall time of one run of a program (looked up on PATH) with its input and
@@ -95,16 +70,28 @@ inline double TimeProgram(const std::vector<std::string>& argv, std::string* out
   return anyStatus || WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-// The best of several timings; -1 as soon as one fails.
-template <class Time>
-double BestOf(int repeats, Time time) {
-  double best = 1e300;
-  for (int i = 0; i < repeats; ++i) {
-    const double s = time();
-    if (s < 0) return -1;
-    best = std::min(best, s);
-  }
-  return best;
+// The minimum and median of a set of timings (-1 for both when a run
+// failed, that is when any timing is negative).
+struct Stats {
+  double min = -1, median = -1;
+};
+inline Stats StatsOf(std::vector<double> t) {
+  if (t.empty() || *std::min_element(t.begin(), t.end()) < 0) return {};
+  std::sort(t.begin(), t.end());
+  const size_t n = t.size();
+  return {t[0], n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2};
+}
+
+// Runs each of the timings once per round, in turn, for repeats rounds, so
+// that every contender meets the same load of a shared machine; returns the
+// statistics of each, in the order given.
+inline std::vector<Stats> Interleaved(int repeats, const std::vector<std::function<double()>>& timings) {
+  std::vector<std::vector<double>> all(timings.size());
+  for (int r = 0; r < repeats; ++r)
+    for (size_t i = 0; i < timings.size(); ++i) all[i].push_back(timings[i]());
+  std::vector<Stats> out;
+  for (auto& t : all) out.push_back(StatsOf(std::move(t)));
+  return out;
 }
 
 }  // namespace bench

@@ -1,12 +1,15 @@
 // findbench: loads the 100 MiB corpus files into a line list and scans all
 // of it for a text that is not there, as Find does (every option that
 // changes the scan: exact case, folded case, whole words, backward). In the
-// same run it times grep -c on the same file's bytes.
+// same run, interleaved with ours, it times grep -c -F and rg -c -F on the
+// same file, each a whole process that reads the file (from the page
+// cache) as a user's search would.
 //
 //   findbench [CORPUS_DIR] [REPEATS]
 //
-// Printed per file and search: the best time over REPEATS, GB/s of UTF-16
-// scanned, grep's best time and GB/s of file bytes, and our speed / grep's.
+// Printed per file and search, over REPEATS runs of each: our minimum and
+// median (the in-memory scan of the loaded text), GB/s of UTF-16 scanned at
+// the median, grep's and rg's minimum and median, and the medians' ratios.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,8 +52,8 @@ int main(int argc, char** argv) {
   const std::string corpus = argc > 1 ? argv[1] : "/tmp/orvel-corpus";
   const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   orvel::FoldTable();  // built once per run, outside the timing
-  std::printf("%-18s %-22s %9s %9s %9s %9s %7s\n", "file", "search", "ours s", "GB/s", "grep s", "GB/s",
-              "ratio");
+  std::printf("%-18s %-22s %7s %7s %6s %7s %7s %7s %7s %6s %6s\n", "file", "search", "min s", "med s", "GB/s",
+              "grep min", "med", "rg min", "med", "/grep", "/rg");
   for (const Input& in : kInputs) {
     const std::string path = corpus + "/" + in.file;
     orvel::TOVStringList lines;
@@ -62,10 +65,6 @@ int main(int argc, char** argv) {
     int64_t units = 0;
     for (int32_t i = 0; i < lines.GetCount(); ++i) units += lines.GetLength(i);
     const double utf16Bytes = double(units) * 2;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    std::fseek(f, 0, SEEK_END);
-    const double fileBytes = double(std::ftell(f));
-    std::fclose(f);
 
     for (const Search& s : in.searches) {
       orvel::TFindOptions o;
@@ -77,25 +76,30 @@ int main(int argc, char** argv) {
       const std::u16string text = orvel::FromUtf8(s.text);
       const int32_t last = lines.GetCount() - 1;
       const orvel::TPoint start = o.Backward ? orvel::TPoint{lines.GetLength(last), last} : orvel::TPoint{0, 0};
-      double best = 1e9;
       orvel::TPoint hit;
-      for (int r = 0; r < repeats; ++r) {
-        const auto t0 = bench::Clock::now();
-        const orvel::TSearchPattern pattern(text, o.MatchCase, o.WholeWords);
-        hit = orvel::FindInLines(lines, pattern, o.Backward, start, o.Backward ? 0 : last);
-        best = std::min(best, bench::SecondsSince(t0));
-      }
-      std::string grepOut;
-      const double grepBest = bench::BestOf(repeats, [&] {
-        return bench::TimeProgram({"grep", s.grepFlags, "--", s.text, path}, &grepOut, true);
-      });
-      if (hit != orvel::kNoPoint || grepOut != "0")
-        std::fprintf(stderr, "warning: \"%s\" occurs in %s (ours %d:%d, grep %s)\n", s.text, in.file, hit.Y,
-                     hit.X, grepOut.c_str());
-      std::printf("%-18s %-22s %9.4f %9.2f %9.4f %9.2f %7.2f\n", in.file, s.label, best, utf16Bytes / best / 1e9,
-                  grepBest, fileBytes / grepBest / 1e9, grepBest / best);
+      std::string grepOut, rgOut;
+      std::vector<std::string> grep = {"grep", s.grepFlags, "--", s.text, path};
+      std::vector<std::string> rg = {"rg", s.grepFlags, "--no-config", "--", s.text, path};
+      const std::vector<bench::Stats> t = bench::Interleaved(
+          repeats, {[&] {
+                      const auto t0 = bench::Clock::now();
+                      const orvel::TSearchPattern pattern(text, o.MatchCase, o.WholeWords);
+                      hit = orvel::FindInLines(lines, pattern, o.Backward, start, o.Backward ? 0 : last);
+                      return bench::SecondsSince(t0);
+                    },
+                    [&] { return bench::TimeProgram(grep, &grepOut, true); },
+                    [&] { return bench::TimeProgram(rg, &rgOut, true); }});
+      // rg -c prints nothing when it counts nothing.
+      if (hit != orvel::kNoPoint || grepOut != "0" || !rgOut.empty())
+        std::fprintf(stderr, "warning: \"%s\" occurs in %s (ours %d:%d, grep %s, rg %s)\n", s.text, in.file,
+                     hit.Y, hit.X, grepOut.c_str(), rgOut.c_str());
+      std::printf("%-18s %-22s %7.4f %7.4f %6.2f %7.4f %7.4f %7.4f %7.4f %6.2f %6.2f\n", in.file, s.label, t[0].min,
+                  t[0].median, utf16Bytes / t[0].median / 1e9, t[1].min, t[1].median, t[2].min, t[2].median,
+                  t[1].median / t[0].median, t[2].median / t[0].median);
+      std::fflush(stdout);
     }
   }
-  std::printf("ratio = grep's time / ours (above 1: ours is faster); ours scans UTF-16, grep the file's bytes\n");
+  std::printf("/grep, /rg = the peer's median / ours (above 1: ours is faster). Ours scans the loaded UTF-16\n"
+              "text in memory; grep and rg are whole processes reading the file's bytes. GB/s: UTF-16 at our median.\n");
   return 0;
 }

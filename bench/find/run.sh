@@ -6,5 +6,6 @@ source "$(dirname "$0")/../common.sh"
 corpus=${1:-/tmp/orvel-corpus}
 ensure_corpus "$corpus"
 ensure_peer grep grep
+ensure_peer rg ripgrep
 build_bench findbench find
 exec "$bench_root/build/bench/find/findbench" "$corpus" "${2:-3}"

@@ -11,7 +11,7 @@
 //    worst lateness of a 10 ms timer on the window's thread (how long input
 //    could have waited).
 // 2. Compressed loads. LoadFromFile of "<file>.gz" for two 100 MiB corpus
-//    files, each run in a fresh child process, against
+//    files, each a whole process ("followbench --once FILE"), against
 //    "zcat <file>.gz | iconv -f UTF-8 -t UTF-16LE" on the same file, turns
 //    alternating; minimum and median of REPEATS runs of both.
 #include <sys/stat.h>
@@ -26,6 +26,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -67,7 +68,7 @@ struct FollowResult {
 };
 
 FollowResult Follow(const std::string& folder, double seconds) {
-  return bench::RunInChild([&] {
+  {
     orvel::SetProgramFolder(folder);
     int argc = 1;
     char name[] = "followbench";
@@ -156,21 +157,20 @@ FollowResult Follow(const std::string& folder, double seconds) {
     r.worstMs = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
     r.worstTimerLagMs = worstLag;
     return r;
-  }).value_or(FollowResult{});
+  }
 }
 
-double LoadGzipInChild(const std::string& path) {
-  return bench::RunInChild([&] {
-    const auto t0 = bench::Clock::now();
-    orvel::TOVSynStringList list;
-    list.LoadFromFile(path, orvel::teAuto);
-    return list.GetCount() > 0 ? bench::SecondsSince(t0) : -1.0;
-  }).value_or(-1.0);
+int LoadOnce(const char* path) {
+  orvel::TOVSynStringList list;
+  list.LoadFromFile(path, orvel::teAuto);
+  return list.GetCount() > 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--once") == 0) return LoadOnce(argv[2]);
+  const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string dir = argc > 1 ? argv[1] : "/tmp/orvel-corpus";
   const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   const double seconds = argc > 3 ? std::max(1.0, std::atof(argv[3])) : 5.0;
@@ -194,19 +194,16 @@ int main(int argc, char** argv) {
       std::printf("%-24s missing (run.sh makes it)\n", file);
       continue;
     }
-    std::vector<double> ours, peer;
-    for (int i = 0; i < repeats; ++i) {
-      ours.push_back(LoadGzipInChild(gz));
-      peer.push_back(bench::TimeProgram({"sh", "-c", "zcat \"$0\" | iconv -f UTF-8 -t UTF-16LE", gz}));
-    }
-    const double oMed = Percentile(ours, 0.5), pMed = Percentile(peer, 0.5);
-    std::printf("%-24s %7.1f %9.3f %9.3f %9.3f %9.3f %7.2f\n", file, double(st.st_size) / 1048576.0,
-                *std::min_element(ours.begin(), ours.end()), oMed, *std::min_element(peer.begin(), peer.end()),
-                pMed, oMed > 0 ? pMed / oMed : 0.0);
+    const std::vector<bench::Stats> t = bench::Interleaved(
+        repeats, {[&] { return bench::TimeProgram({exe, "--once", gz}); },
+                  [&] { return bench::TimeProgram({"sh", "-c", "zcat \"$0\" | iconv -f UTF-8 -t UTF-16LE", gz}); }});
+    const bench::Stats ours = t[0], peer = t[1];
+    std::printf("%-24s %7.1f %9.3f %9.3f %9.3f %9.3f %7.2f\n", file, double(st.st_size) / 1048576.0, ours.min,
+                ours.median, peer.min, peer.median, ours.median > 0 ? peer.median / ours.median : 0.0);
     std::fflush(stdout);
   }
   std::filesystem::remove_all(folder);
-  std::printf("ours = LoadFromFile of the .gz (decompress, detect, decode into lines), each run in a fresh\n"
+  std::printf("ours = LoadFromFile of the .gz (decompress, detect, decode into lines), each run a whole\n"
               "process; peer = zcat FILE.gz | iconv -f UTF-8 -t UTF-16LE > /dev/null. Seconds, %d runs\n"
               "each, turns alternating. ratio = peer median / our median (>= 1.0: we are at least as fast).\n",
               repeats);

@@ -1,22 +1,34 @@
-// openbench: the time from TMainForm::OpenFile to the first page drawn on
-// the window, for the 100 MiB corpus files, and in the same run the time of
-// "vim -R -u NONE -es +q FILE" on the same files.
+// openbench: opening a file in the main window as a user pays for it, a
+// whole process from its start until the first page is drawn on the window,
+// and in the same run, interleaved, "vim -R -u NONE -es +q FILE" on the same
+// files.
 //
-//   openbench [CORPUS_DIR] [REPEATS]
+//   openbench [CORPUS_DIR] [REPEATS] [FILE...]
 //
-// Every open runs in a child process of its own with a fresh main window
-// (offscreen), so that no open profits from an earlier one and peak memory
-// belongs to that file alone. The window uses the default settings: no word
+// Without FILE the four 100 MiB files are opened. Every open is a process
+// of its own with a fresh main window (offscreen), so that no open profits
+// from an earlier one and peak memory belongs to that file alone; the size
+// question is answered Yes. The window uses the default settings: no word
 // wrap, bitmap fonts, no highlighting (".txt" and ".log" have no language).
+// Printed: minimum and median of our whole process and of vim's, the time
+// inside our process from OpenFile to the painted page (median), peak
+// memory as a multiple of the file size, and vim's median / ours.
+//
+//   openbench --once PROGRAM_FOLDER FILE
+//
+// is one such open: prints the seconds from OpenFile to the painted page,
+// rows, encoding and peak KiB, and ends at once.
 #include <sys/stat.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/common/BenchProcess.h"
 #include "platform/ProgramFolder.h"
@@ -55,30 +67,28 @@ std::string MakeProgramFolder() {
   return dir;
 }
 
-Result OpenInChild(const std::string& folder, const std::string& path) {
-  return bench::RunInChild([&] {
-    orvel::SetProgramFolder(folder);
-    int argc = 1;
-    char name[] = "openbench";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    Result r;
-    TMainForm form;
-    form.resize(1000, 700);
-    form.show();
-    QApplication::processEvents();
-    PaintWatch watch;
-    form.Viewer->viewport()->installEventFilter(&watch);
-    const auto t0 = bench::Clock::now();
-    form.OpenFile(path, orvel::teAuto);
-    while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    r.seconds = bench::SecondsSince(t0);
-    r.peakKiB = bench::StatusKiB("VmHWM");
-    r.rows = form.Viewer->GetRowCount();
-    r.encoding = form.Viewer->GetLines().GetEncoding();
-    form.Viewer->viewport()->removeEventFilter(&watch);
-    return r;
-  }).value_or(Result{});
+// One open in this process; prints its result and ends the process at
+// once, as the window would go on showing the file (the address space is
+// still torn down before the parent sees the end).
+[[noreturn]] void OpenOnce(const std::string& folder, const std::string& path) {
+  orvel::SetProgramFolder(folder);
+  int argc = 1;
+  char name[] = "openbench";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  TMainForm form;
+  form.resize(1000, 700);
+  form.show();
+  QApplication::processEvents();
+  PaintWatch watch;
+  form.Viewer->viewport()->installEventFilter(&watch);
+  const auto t0 = bench::Clock::now();
+  form.OpenFile(path, orvel::teAuto);
+  while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  std::printf("%f %d %d %ld\n", bench::SecondsSince(t0), form.Viewer->GetRowCount(),
+              int(form.Viewer->GetLines().GetEncoding()), bench::StatusKiB("VmHWM"));
+  std::fflush(stdout);
+  _exit(0);
 }
 
 double TimeVim(const std::string& path) { return bench::TimeProgram({"vim", "-R", "-u", "NONE", "-es", "+q", path}); }
@@ -86,38 +96,52 @@ double TimeVim(const std::string& path) { return bench::TimeProgram({"vim", "-R"
 }  // namespace
 
 int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (argc == 4 && std::strcmp(argv[1], "--once") == 0) OpenOnce(argv[2], argv[3]);
+  const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string dir = argc > 1 ? argv[1] : "/tmp/orvel-corpus";
   const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::vector<std::string> files(argv + std::min(argc, 3), argv + argc);
+  if (files.empty()) files.assign(std::begin(kInputs), std::end(kInputs));
   const std::string folder = MakeProgramFolder();
-  std::printf("%-20s %7s %9s %4s %9s %9s %9s %6s\n", "file", "MiB", "rows", "enc", "ours s", "peak MiB", "vim s",
-              "ratio");
-  for (const char* file : kInputs) {
+  std::printf("%-20s %7s %9s %3s %7s %7s %7s %6s %7s %7s %6s\n", "file", "MiB", "rows", "enc", "min s", "med s",
+              "paint", "peak x", "vim min", "med", "r med");
+  for (const std::string& file : files) {
     const std::string path = dir + "/" + file;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
-      std::printf("%-20s missing\n", file);
+      std::printf("%-20s missing\n", file.c_str());
       continue;
     }
-    Result best;
-    double vim = 1e9;
-    // Turns alternate, so that both see the same state of the page cache.
-    for (int i = 0; i < repeats; ++i) {
-      const Result r = OpenInChild(folder, path);
-      if (r.seconds >= 0 && (best.seconds < 0 || r.seconds < best.seconds)) best = r;
-      const double v = TimeVim(path);
-      if (v >= 0) vim = std::min(vim, v);
+    const double mib = double(st.st_size) / 1048576.0;
+    std::vector<Result> ours;
+    const std::vector<bench::Stats> t = bench::Interleaved(
+        repeats, {[&] {
+                    std::string out;
+                    const double s = bench::TimeProgram({exe, "--once", folder, path}, &out);
+                    Result r;
+                    std::sscanf(out.c_str(), "%lf %d %d %ld", &r.seconds, &r.rows, &r.encoding, &r.peakKiB);
+                    ours.push_back(r);
+                    return s;
+                  },
+                  [&] { return TimeVim(path); }});
+    std::vector<double> paint;
+    long peakKiB = 0;
+    for (const Result& r : ours) {
+      paint.push_back(r.seconds);
+      peakKiB = std::max(peakKiB, r.peakKiB);
     }
-    if (vim == 1e9) vim = -1;
-    std::printf("%-20s %7.1f %9d %4d %9.3f %9.0f %9.3f %6.2f\n", file, double(st.st_size) / 1048576.0, best.rows,
-                best.encoding, best.seconds, best.peakKiB / 1024.0, vim,
-                vim > 0 && best.seconds > 0 ? vim / best.seconds : 0.0);
+    const Result& r = ours.back();
+    std::printf("%-20s %7.1f %9d %3d %7.3f %7.3f %7.3f %6.2f %7.3f %7.3f %6.2f\n", file.c_str(), mib, r.rows,
+                r.encoding, t[0].min, t[0].median, bench::StatsOf(paint).median, peakKiB / 1024.0 / mib, t[1].min,
+                t[1].median, t[1].median / t[0].median);
     std::fflush(stdout);
   }
   std::filesystem::remove_all(folder);
-  std::printf("ours = OpenFile until the first page is painted on the (offscreen) window, best of the\n"
-              "runs, each in a fresh process and window. vim = \"vim -R -u NONE -es +q FILE\", best of\n"
-              "the runs. ratio = vim time / our time (>= 1.0: we open at least as fast).\n"
-              "enc = the encoding detected: 1 ANSI (code page 949), 2 UTF-16, 3 UTF-8.\n");
+  std::printf("min s, med s = our whole process (start, open, first page painted), over the runs; paint =\n"
+              "median from OpenFile to the painted page inside it. vim = \"vim -R -u NONE -es +q FILE\", the\n"
+              "same number of runs, interleaved. r med = vim's median / ours (>= 1.0: we open at least as fast).\n"
+              "peak x = the largest peak memory (VmHWM) of our runs / file size. enc = the encoding detected:\n"
+              "1 ANSI (code page 949), 2 UTF-16, 3 UTF-8.\n");
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "support/FakePlatformUI.h"
 #include "app/SearchView.h"
+#include "viewer/document/Ovstrings.h"
 
 namespace orvel {
 namespace {
@@ -186,8 +187,76 @@ TEST(SearchPattern, ScanAgreesWithMatchAt) {
         if (pattern.MatchAt(line, p)) forward = p;
       for (int p = std::min(from, len); p >= 0 && backward < 0; --p)
         if (pattern.MatchAt(line, p)) backward = p;
-      ASSERT_EQ(pattern.FindForward(line, from), forward) << round;
-      ASSERT_EQ(pattern.FindBackward(line, from), backward) << round;
+      for (int level = 0; level <= int(scan::BestLevel()); ++level) {
+        scan::SetLevel(scan::TLevel(level));
+        ASSERT_EQ(pattern.FindForward(line, from), forward) << round << " level " << level;
+        ASSERT_EQ(pattern.FindBackward(line, from), backward) << round << " level " << level;
+      }
+      scan::SetLevel(scan::BestLevel());
+    }
+  }
+}
+
+// FindInLines scans the texts of many lines as one block; against the plain
+// walk over every line and position, with each scan loop the processor
+// has. The documents are long enough for several blocks, their lines of all
+// lengths (some longer than a block, many empty), and lines inserted later
+// break the run of texts in memory, so that hits fall on every kind of
+// boundary: between blocks, between lines, at the vector widths.
+TEST(FindInLines, BlockScanAgreesWithThePlainWalk) {
+  const std::u16string alphabet = u"abAB ;\u212Ak\uD55C";
+  std::mt19937 rng(11);
+  auto randomText = [&](int len) {
+    std::u16string t;
+    for (int i = 0; i < len; ++i) t += alphabet[rng() % alphabet.size()];
+    return t;
+  };
+  auto plain = [](const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
+                  int32_t endLine) -> TPoint {
+    const int32_t count = lines.GetCount();
+    if (backward) {
+      for (int32_t y = std::min(start.Y, count - 1); y >= std::max(endLine, 0); --y) {
+        const std::u16string_view line = lines.GetView(y);
+        for (int32_t p = y == start.Y ? std::min<int32_t>(start.X, int32_t(line.size())) : int32_t(line.size());
+             p >= 0; --p)
+          if (pattern.MatchAt(line, p)) return {p, y};
+      }
+    } else {
+      for (int32_t y = std::max(start.Y, 0); y <= std::min(endLine, count - 1); ++y) {
+        const std::u16string_view line = lines.GetView(y);
+        for (int32_t p = y == start.Y ? std::max(start.X, 0) : 0; p < int32_t(line.size()); ++p)
+          if (pattern.MatchAt(line, p)) return {p, y};
+      }
+    }
+    return kNoPoint;
+  };
+  const scan::TLevel best = scan::BestLevel();
+  for (int doc = 0; doc < 6; ++doc) {
+    TOVStringList lines;
+    lines.BeginUpdate();
+    for (int i = 0; i < 3000; ++i) {
+      const unsigned kind = rng() % 10;
+      const int len = kind < 3 ? 0 : kind < 9 ? int(rng() % 120) : int(rng() % 70000);
+      lines.Add(randomText(len));
+    }
+    for (int i = 0; i < 40; ++i) lines.Insert(int32_t(rng() % 3000), randomText(int(rng() % 50)));
+    lines.EndUpdate();
+    const int32_t last = lines.GetCount() - 1;
+    for (int round = 0; round < 30; ++round) {
+      const std::u16string text = randomText(1 + int(rng() % 7));
+      const int flags = int(rng() % 4);
+      const TSearchPattern pattern(text, flags & 1, flags & 2);
+      const bool backward = rng() % 2;
+      const int32_t y = int32_t(rng() % uint32_t(last + 1));
+      const TPoint start{int32_t(rng() % 200) - 2, y};
+      const int32_t endLine = backward ? int32_t(rng() % uint32_t(y + 1)) : y + int32_t(rng() % uint32_t(last - y + 1));
+      const TPoint expected = plain(lines, pattern, backward, start, endLine);
+      for (int level = 0; level <= int(best); ++level) {
+        scan::SetLevel(scan::TLevel(level));
+        ASSERT_EQ(FindInLines(lines, pattern, backward, start, endLine), expected)
+            << "doc " << doc << " round " << round << " level " << level;
+      }
+      scan::SetLevel(best);
     }
   }
 }

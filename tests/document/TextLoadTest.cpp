@@ -456,3 +456,81 @@ TEST_F(TextLoad, LoadingInPiecesGivesWhatTheBufferDecodersGive) {
     EXPECT_TRUE(LinesOf(fromFile) == LinesOf(fromBuffer)) << round;
   }
 }
+
+namespace {
+
+// Records every report; answers stop from report number StopAt (1-based)
+// on, 0 never.
+struct FakeProgress : IProgress {
+  explicit FakeProgress(int stopAt = 0) : StopAt(stopAt) {}
+  bool Report(int64_t done, int64_t total) override {
+    Reports.push_back({done, total});
+    return StopAt == 0 || int(Reports.size()) < StopAt;
+  }
+  int StopAt;
+  std::vector<std::pair<int64_t, int64_t>> Reports;
+};
+
+// Some MiB of Korean text in CP949 with ASCII lines among it: many read
+// pieces, and the encoding is decided part-way.
+std::string ManyPieces() {
+  std::string bytes;
+  for (int i = 0; bytes.size() < (3u << 20); ++i)
+    bytes += i % 7 ? "line " + std::to_string(i) + "\r\n" : std::string("\xC7\xD1\xB1\xDB ") + std::to_string(i) + "\n";
+  return bytes;
+}
+
+}  // namespace
+
+TEST_F(TextLoad, ProgressIsReportedInOrderUpToTheWholeFile) {
+  test::TempDir dir;
+  const std::string bytes = ManyPieces();
+  const std::string path = dir.Write("big.txt", bytes);
+  TOVSynStringList plain, reported;
+  plain.LoadFromFile(path, teAuto);
+  FakeProgress progress;
+  EXPECT_TRUE(reported.LoadFromFile(path, teAuto, &progress));
+  EXPECT_EQ(LinesOf(reported), LinesOf(plain));
+  EXPECT_EQ(reported.GetEncoding(), teAscii);
+  ASSERT_GE(progress.Reports.size(), 4u);
+  EXPECT_EQ(progress.Reports.front().first, 0);
+  EXPECT_EQ(progress.Reports.back().first, int64_t(bytes.size()));
+  for (size_t i = 0; i < progress.Reports.size(); ++i) {
+    EXPECT_EQ(progress.Reports[i].second, int64_t(bytes.size()));
+    if (i) {
+      EXPECT_LE(progress.Reports[i - 1].first, progress.Reports[i].first) << i;
+    }
+  }
+}
+
+TEST_F(TextLoad, CancelLeavesTheListAsItWasBefore) {
+  test::TempDir dir;
+  const std::string big = dir.Write("big.txt", ManyPieces());
+  const std::string small = dir.Write("small.txt", "\xEF\xBB\xBFone\ntwo\n");
+  for (bool empty : {true, false}) {
+    TOVSynStringList l;
+    if (!empty) {
+      l.LoadFromFile(small, teAuto);
+      l.SetStyleID(1, 0, 5);
+    }
+    int notified = 0;
+    bool textLoaded = false;
+    l.OnChange = [&](TOVStringList* s) {
+      ++notified;
+      textLoaded = s->GetTextLoaded();
+    };
+    FakeProgress stop(3);
+    EXPECT_FALSE(l.LoadFromFile(big, teAuto, &stop));
+    EXPECT_EQ(stop.Reports.size(), 3u);  // no more work after the stop
+    EXPECT_EQ(LinesOf(l), empty ? Lines{} : Lines({u"one", u"two"}));
+    EXPECT_EQ(l.GetEncoding(), empty ? teAscii : teUtf8);
+    if (!empty) {
+      EXPECT_EQ(l.GetStyleID(1, 0), 5) << "the old lines' IDs come back with them";
+    }
+    EXPECT_EQ(notified, 1);
+    EXPECT_FALSE(textLoaded) << "nothing new was loaded";
+    // The list works on as before: a load after the cancel is whole.
+    EXPECT_TRUE(l.LoadFromFile(big, teAuto, nullptr));
+    EXPECT_GT(l.GetCount(), 100000);
+  }
+}

@@ -1,13 +1,10 @@
 #include "viewer/app/Search.h"
 
 #include <algorithm>
-#include <bit>
+#include <climits>
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/Compare.h"
 #include "platform/PlatformUI.h"
@@ -34,32 +31,33 @@ TSearchPattern::TSearchPattern(std::u16string_view text, bool matchCase, bool wh
     : FText(text), FMatchCase(matchCase), FWholeWords(wholeWords), FFold(matchCase ? nullptr : FoldTable()) {
   if (!FMatchCase)
     for (char16_t& c : FText) c = FFold[c];
-  if (!FText.empty()) {
-    FFirst = VariantsOf(FText.front());
-    FLast = VariantsOf(FText.back());
+  // The probes are chosen among the first positions: a long text has rare
+  // units enough there, and each folded unit costs a pass over all units.
+  const int32_t n = int32_t(std::min<size_t>(FText.size(), 64));
+  char16_t variants[64][4] = {};
+  int32_t counts[64] = {};
+  for (int32_t i = 0; i < n; ++i) {
+    const char16_t c = FText[size_t(i)];
+    int32_t same = 0;
+    while (same < i && FText[size_t(same)] != c) ++same;
+    if (same < i) {
+      std::copy(variants[same], variants[same] + 4, variants[i]);
+      counts[i] = counts[same];
+    } else if (FMatchCase) {
+      variants[i][0] = c;
+      counts[i] = 1;
+    } else {
+      // Every unit that folds to c (c is already folded); more than four
+      // and the position is no probe.
+      for (uint32_t u = 0; u < 0x10000 && counts[i] >= 0; ++u) {
+        if (FFold[u] != c) continue;
+        if (counts[i] == 4) counts[i] = -1;
+        else variants[i][counts[i]++] = char16_t(u);
+      }
+      counts[i] = std::max(counts[i], 0);
+    }
   }
-}
-
-TSearchPattern::TVariants TSearchPattern::VariantsOf(char16_t c) const {
-  TVariants v;
-  if (FMatchCase) {
-    v.Units[v.Count++] = c;
-    return v;
-  }
-  // Every unit that folds to c (c is already folded).
-  for (uint32_t u = 0; u < 0x10000; ++u) {
-    if (FFold[u] != c) continue;
-    if (v.Count == kMaxVariants) return TVariants{};
-    v.Units[v.Count++] = char16_t(u);
-  }
-  return v;
-}
-
-// Whether s (a position with the whole text inside the line) can begin a
-// match: its first and last unit fit.
-bool TSearchPattern::Candidate(const char16_t* s) const {
-  if (FMatchCase) return s[0] == FText.front() && s[FText.size() - 1] == FText.back();
-  return FFold[s[0]] == FText.front() && FFold[s[FText.size() - 1]] == FText.back();
+  FHasKey = n > 0 && scan::ChooseKey(variants, counts, n, FKey);
 }
 
 bool TSearchPattern::Verify(std::u16string_view line, int32_t p) const {
@@ -82,80 +80,53 @@ bool TSearchPattern::MatchAt(std::u16string_view line, int32_t p) const {
   return Verify(line, p);
 }
 
-#if defined(__SSE2__)
-// The first and last unit of the search text in all their case variants,
-// broadcast once per scan, compared against eight positions at a time.
-struct TSearchPattern::TBlockScan {
-  explicit TBlockScan(const TSearchPattern& p) : FirstCount(p.FFirst.Count), LastCount(p.FLast.Count) {
-    for (int i = 0; i < FirstCount; ++i) First[i] = _mm_set1_epi16(short(p.FFirst.Units[size_t(i)]));
-    for (int i = 0; i < LastCount; ++i) Last[i] = _mm_set1_epi16(short(p.FLast.Units[size_t(i)]));
-  }
-  // Bit 2k set where position k of the eight from s may begin a match of
-  // n units.
-  unsigned Candidates(const char16_t* s, int32_t n) const {
-    return EqualMask(s, First, FirstCount) & EqualMask(s + n - 1, Last, LastCount);
-  }
-  static unsigned EqualMask(const char16_t* s, const __m128i* units, int count) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-    __m128i eq = _mm_cmpeq_epi16(block, units[0]);
-    for (int i = 1; i < count; ++i) eq = _mm_or_si128(eq, _mm_cmpeq_epi16(block, units[i]));
-    return unsigned(_mm_movemask_epi8(eq)) & 0x5555u;
-  }
-  __m128i First[kMaxVariants], Last[kMaxVariants];
-  int FirstCount, LastCount;
-};
-#endif
+const char16_t* TSearchPattern::NextIn(const char16_t* from, const char16_t* last) const {
+  if (!FHasKey) return from <= last ? from : nullptr;
+  return scan::NextCandidate(FKey, from, last);
+}
+
+const char16_t* TSearchPattern::PrevIn(const char16_t* from, const char16_t* first) const {
+  if (!FHasKey) return from >= first ? from : nullptr;
+  return scan::PrevCandidate(FKey, from, first);
+}
 
 int32_t TSearchPattern::FindForward(std::u16string_view line, int32_t from) const {
   const int32_t n = Length();
   const int32_t last = int32_t(line.size()) - n;  // the last position a match can begin at
-  if (n == 0) return -1;
-  int32_t p = std::max(from, 0);
+  if (n == 0 || last < 0) return -1;
   const char16_t* s = line.data();
-#if defined(__SSE2__)
-  if (FFirst.Count > 0 && FLast.Count > 0) {
-    const TBlockScan scan(*this);
-    for (; p + 7 <= last; p += 8) {
-      for (unsigned mask = scan.Candidates(s + p, n); mask; mask &= mask - 1) {
-        const int32_t at = p + std::countr_zero(mask) / 2;
-        if (Verify(line, at)) return at;
-      }
-    }
-  }
-#endif
-  for (; p <= last; ++p)
-    if (Candidate(s + p) && Verify(line, p)) return p;
+  for (const char16_t* c = s + std::max(from, 0); (c = NextIn(c, s + last)); ++c)
+    if (Verify(line, int32_t(c - s))) return int32_t(c - s);
   return -1;
 }
 
 int32_t TSearchPattern::FindBackward(std::u16string_view line, int32_t from) const {
   const int32_t n = Length();
-  if (n == 0) return -1;
-  int32_t p = std::min(from, int32_t(line.size()) - n);
+  const int32_t top = std::min(from, int32_t(line.size()) - n);
+  if (n == 0 || top < 0) return -1;
   const char16_t* s = line.data();
-#if defined(__SSE2__)
-  if (FFirst.Count > 0 && FLast.Count > 0) {
-    const TBlockScan scan(*this);
-    for (; p >= 7; p -= 8) {
-      const int32_t base = p - 7;
-      for (unsigned mask = scan.Candidates(s + base, n); mask;) {
-        const int top = 31 - std::countl_zero(mask);
-        const int32_t at = base + top / 2;
-        if (Verify(line, at)) return at;
-        mask &= ~(1u << top);
-      }
-    }
+  for (const char16_t* c = s + top; (c = PrevIn(c, s)); --c) {
+    if (Verify(line, int32_t(c - s))) return int32_t(c - s);
+    if (c == s) break;
   }
-#endif
-  for (; p >= 0; --p)
-    if (Candidate(s + p) && Verify(line, p)) return p;
   return -1;
 }
+
+namespace {
+
+// Lines whose texts follow one another in memory (each text, its zero, the
+// next text) are scanned as one block, up to this many units: the scan
+// then runs without a stop per line, and a block's line slots, just read,
+// are still at hand when a candidate is mapped back to its line.
+constexpr int64_t kBlockUnits = 1 << 16;
+
+}  // namespace
 
 TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
                    int32_t endLine) {
   const int32_t count = lines.GetCount();
-  if (pattern.Length() == 0 || count == 0) return kNoPoint;
+  const int32_t n = pattern.Length();
+  if (n == 0 || count == 0) return kNoPoint;
   if (backward) {
     int32_t x = start.X;
     int32_t y = start.Y;
@@ -163,15 +134,64 @@ TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bo
       y = count - 1;
       x = lines.GetLength(y);
     }
-    for (; y >= std::max(endLine, 0); --y) {
-      const std::u16string_view line = lines.GetView(y);
-      const int32_t p = pattern.FindBackward(line, y == start.Y ? x : int32_t(line.size()));
-      if (p >= 0) return {p, y};
+    const int32_t stop = std::max(endLine, 0);
+    for (; y >= stop; x = INT32_MAX) {
+      // The block is lines low..y; the first candidate may begin at top.
+      const char16_t* text = lines.Get(y);
+      const int32_t topColumn = std::min(x, lines.GetLength(y) - n);
+      if (topColumn < 0) {
+        --y;
+        continue;
+      }
+      const char16_t* top = text + topColumn;
+      const char16_t* low = text;
+      int32_t lowLine = y;
+      while (lowLine > stop && top - low < kBlockUnits) {
+        const char16_t* prev = lines.Get(lowLine - 1);
+        if (prev + lines.GetLength(lowLine - 1) + 1 != low) break;
+        low = prev;
+        --lowLine;
+      }
+      int32_t line = y;
+      const char16_t* lineText = text;
+      for (const char16_t* c = top; (c = pattern.PrevIn(c, low)); --c) {
+        while (c < lineText) lineText = lines.Get(--line);
+        const std::u16string_view view(lineText, size_t(lines.GetLength(line)));
+        const int32_t p = int32_t(c - lineText);
+        if (size_t(p + n) <= view.size() && pattern.Verify(view, p)) return {p, line};
+        if (c == low) break;
+      }
+      y = lowLine - 1;
     }
   } else {
-    for (int32_t y = std::max(start.Y, 0); y <= std::min(endLine, count - 1); ++y) {
-      const int32_t p = pattern.FindForward(lines.GetView(y), y == start.Y ? start.X : 0);
-      if (p >= 0) return {p, y};
+    int32_t x = std::max(start.X, 0);
+    const int32_t stop = std::min(endLine, count - 1);
+    for (int32_t y = std::max(start.Y, 0); y <= stop; x = 0) {
+      // The block is lines y..highLine, its texts [text, end).
+      const char16_t* text = lines.Get(y);
+      const char16_t* from = text + std::min(x, lines.GetLength(y));
+      const char16_t* end = text + lines.GetLength(y);
+      int32_t highLine = y;
+      while (highLine < stop && end - from < kBlockUnits) {
+        const char16_t* next = lines.Get(highLine + 1);
+        if (next != end + 1) break;
+        ++highLine;
+        end = next + lines.GetLength(highLine);
+      }
+      if (end - from >= n) {
+        int32_t line = y;
+        const char16_t* lineText = text;
+        const char16_t* lineEnd = text + lines.GetLength(y);
+        for (const char16_t* c = from; (c = pattern.NextIn(c, end - n)); ++c) {
+          while (c > lineEnd) {
+            lineText = lines.Get(++line);
+            lineEnd = lineText + lines.GetLength(line);
+          }
+          const int32_t p = int32_t(c - lineText);
+          if (c + n <= lineEnd && pattern.Verify({lineText, size_t(lineEnd - lineText)}, p)) return {p, line};
+        }
+      }
+      y = highLine + 1;
     }
   }
   return kNoPoint;

@@ -4,12 +4,12 @@
 // where a search starts relative to the view or to the last hit, and the
 // search history's rule. No window code: the viewer is reached through
 // ISearchView.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "viewer/app/SearchScan.h"
 #include "viewer/textview/TextLayout.h"
 
 namespace orvel {
@@ -31,9 +31,10 @@ bool IsWordDelimiter(char16_t c);
 // per unit through this table rather than calling ICU per character.
 const char16_t* FoldTable();
 
-// A search text prepared for scanning lines. Candidates are found by
-// comparing the text's first and last unit (each in all its case variants)
-// eight positions at a time; only candidates are compared in full.
+// A search text prepared for scanning lines. Candidates are the places
+// where the text's two rarest units (each in all its case variants) sit at
+// their offsets, found many positions at a time (SearchScan.h); only
+// candidates are compared in full.
 class TSearchPattern {
  public:
   TSearchPattern(std::u16string_view text, bool matchCase, bool wholeWords);
@@ -48,21 +49,21 @@ class TSearchPattern {
   int32_t FindBackward(std::u16string_view line, int32_t from) const;
 
  private:
-  static constexpr int kMaxVariants = 4;
-  struct TVariants {
-    std::array<char16_t, kMaxVariants> Units{};
-    int Count = 0;  // 0: more variants than fit, candidates found unit by unit
-  };
-  TVariants VariantsOf(char16_t c) const;
-  bool Candidate(const char16_t* s) const;
-  struct TBlockScan;
+  friend TPoint FindInLines(const TOVStringList&, const TSearchPattern&, bool, TPoint, int32_t);
+  // The full comparison at p (the text fits in the line there).
   bool Verify(std::u16string_view line, int32_t p) const;
+  // The first candidate in [from, last], the last one in [first, from], or
+  // null; the text must be readable up to last (from) plus the pattern's
+  // length.
+  const char16_t* NextIn(const char16_t* from, const char16_t* last) const;
+  const char16_t* PrevIn(const char16_t* from, const char16_t* first) const;
 
   std::u16string FText;  // folded when the case is ignored
   bool FMatchCase;
   bool FWholeWords;
   const char16_t* FFold;
-  TVariants FFirst, FLast;
+  scan::TKey FKey;
+  bool FHasKey = false;  // false: every position is a candidate
 };
 
 // The position of the first character of the nearest match, or kNoPoint

@@ -210,12 +210,12 @@ int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t
     List.Delete(--first);
     FShownPartial = false;
   }
-  decode::TRun run = decode::AddLines(List, FCodec, p, FPending.size(), false, FScratch);
+  decode::TRun run = decode::AddLines(List, FCodec, p, FPending.size(), false);
   FPending.erase(0, run.Consumed);
   p = reinterpret_cast<const uint8_t*>(FPending.data());
   if (FCodec == TCodec::AsciiOnly && CanDecide()) {
     Decide(List);
-    run = decode::AddLines(List, FCodec, p, FPending.size(), false, FScratch);
+    run = decode::AddLines(List, FCodec, p, FPending.size(), false);
     FPending.erase(0, run.Consumed);
     p = reinterpret_cast<const uint8_t*>(FPending.data());
   }
@@ -226,7 +226,7 @@ int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t
   const bool cr = show >= unit && BreakAt(FCodec, p, show - unit) == 13;
   if (cr) show -= unit;
   const int32_t before = List.GetCount();
-  if (show) decode::AddLines(List, FCodec, p, show, true, FScratch);
+  if (show) decode::AddLines(List, FCodec, p, show, true);
   if (List.GetCount() == before && cr) List.Add(std::u16string_view());
   FShownPartial = List.GetCount() > before;
   return first;

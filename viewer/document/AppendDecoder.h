@@ -52,7 +52,6 @@ class TAppendDecoder {
   // FPending begins at the file's first byte, where a byte-order mark that
   // the shorter file was too short to count as one may yet turn up.
   bool FAtTextStart = false;
-  std::vector<char16_t> FScratch;
 };
 
 }  // namespace orvel

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
+#include <utility>
 #include <limits>
 
 #include "platform/Compare.h"
@@ -66,6 +68,65 @@ TOVStringList::TLineSlot TOVStringList::MakeLine(std::u16string_view S, void* AO
     }
   }
   return {text, styles, AObject, len};
+}
+
+TOVStringList::TContent::~TContent() { std::free(Items); }
+
+void TOVStringList::SwapContent(TContent& C) {
+  std::swap(FItems, C.Items);
+  std::swap(FCount, C.Count);
+  std::swap(FCapacity, C.Capacity);
+  FTexts.Swap(C.Texts);
+  FStyles.Swap(C.Styles);
+  std::swap(FTextLoaded, C.TextLoaded);
+  std::swap(FEncoding, C.Encoding);
+  std::swap(FBigEndian, C.BigEndian);
+}
+
+bool TOVStringList::DecodesInPlace() const {
+  // The exact classes whose AddObject stores a line as AddDecoded does;
+  // looked up once per list (its class never changes after construction).
+  if (FInPlace < 0) {
+    const std::type_info& t = typeid(*this);
+    FInPlace = t == typeid(TOVStringList) || t == typeid(TOVSynStringList) || t == typeid(TOVHashedStringList);
+  }
+  return FInPlace;
+}
+
+char16_t* TOVStringList::LineRoom(size_t MaxUnits) {
+  if (MaxUnits >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
+  FRoomUnits = MaxUnits;
+  if (!DecodesInPlace()) {
+    FRoomCopy.resize(MaxUnits);
+    return FRoom = FRoomCopy.data();
+  }
+  if (FCount == FCapacity) Grow();
+  FRoom = reinterpret_cast<char16_t*>(FTexts.Alloc(MaxUnits + 1));
+  return FRoom;
+}
+
+void TOVStringList::AddDecoded(size_t Units) {
+  if (FRoom == FRoomCopy.data()) {
+    FRoom = nullptr;
+    Add(std::u16string_view(FRoomCopy.data(), Units));
+    return;
+  }
+  char16_t* text = FRoom;
+  FRoom = nullptr;
+  FTexts.Trim(reinterpret_cast<uint16_t*>(text), FRoomUnits + 1, Units + 1);
+  text[Units] = 0;
+  const int32_t len = int32_t(Units);
+  int16_t* styles = nullptr;
+  if (len && GetStyled()) {
+    try {
+      styles = reinterpret_cast<int16_t*>(FStyles.Alloc(Units));
+    } catch (...) {
+      FTexts.Release(reinterpret_cast<uint16_t*>(text), Units + 1);
+      throw;
+    }
+  }
+  FItems[FCount++] = {text, styles, nullptr, len};
+  Changed();
 }
 
 void TOVStringList::StoreLine(int32_t Index, std::u16string_view S, void* AObject, bool Styled) {

@@ -13,8 +13,9 @@
 //
 // The list's own code calls its overridable operations through the vtable
 // (Add calls AddObject, Grow calls SetCapacity, Clear calls SetCapacity and
-// Changed, the decoders call Add), so that an override is honoured
-// everywhere.
+// Changed), so that an override is honoured everywhere. The decoders write
+// each line straight into its place (LineRoom, AddDecoded), which does what
+// Add does for this list and the styled list.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/Progress.h"
 #include "viewer/document/UnitArena.h"
 
 namespace orvel {
@@ -75,8 +77,12 @@ class TOVStringList {
   // Reads and decodes a whole file with the given or the detected encoding
   // (TextFile.cpp), asking first about files above kLargeFileSize. A file
   // that cannot be opened, a declined question or a file too large for
-  // memory leave the list as it was, without a word.
-  virtual void LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding = teAuto);
+  // memory leave the list as it was, without a word. With Progress, the
+  // bytes decoded are reported as the load goes; when it answers stop, the
+  // load ends and the list is as it was before (lines, Encoding, BigEndian,
+  // TextLoaded), and false is returned. True otherwise.
+  virtual bool LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding = teAuto,
+                            IProgress* Progress = nullptr);
   // Writes every line as UTF-16LE followed by one LF unit; silent on failure.
   virtual void SaveToFile(const std::string& FileName);
   // Replaces a line's text, keeping its object. (Virtual so that the styled
@@ -165,6 +171,17 @@ class TOVStringList {
   // Grows the capacity by the growth rule (4, 16, or a quarter).
   void Grow();
 
+  // ---- A line decoded in place (for the decoders). -------------------
+  // Room for a new last line of up to MaxUnits units; the decoder writes
+  // the line's units there and keeps them with AddDecoded. Nothing else
+  // may change the list in between. Throws EOutOfMemory.
+  char16_t* LineRoom(size_t MaxUnits);
+  // Appends the first Units units written into the room as a new line with
+  // a null object. The three list classes here store the units where they
+  // were written (a styled list gives them zeroed IDs); a class derived
+  // from them gets them through Add, so that its overrides are honoured.
+  void AddDecoded(size_t Units);
+
  protected:
   struct TLineSlot {
     const char16_t* Text;  // zero-terminated; in FTexts
@@ -194,9 +211,11 @@ class TOVStringList {
   TLineSlot& Slot(int32_t Index) { return FItems[Index]; }
   const TLineSlot& Slot(int32_t Index) const { return FItems[Index]; }
 
+  // Whether every line carries style IDs (the styled list).
+  virtual bool GetStyled() const { return false; }
   void SetTextLoaded(bool Value) { FTextLoaded = Value; }
   // LoadFromFile's path for a compressed file (Fd open, Format not None).
-  void LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding);
+  bool LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding, IProgress* Progress);
   void SetEncoding(TOVTextEncoding Value) { FEncoding = Value; }
   void SetBigEndian(bool Value) { FBigEndian = Value; }
 
@@ -205,6 +224,7 @@ class TOVStringList {
   friend class TAppendDecoder;  // records the encoding a followed text turns out to have
   void ExchangeItems(int32_t I, int32_t J);
   TLineSlot MakeLine(std::u16string_view S, void* AObject, bool Styled);
+  bool DecodesInPlace() const;
 
   TLineSlot* FItems = nullptr;
   int32_t FCapacity = 0;
@@ -219,6 +239,23 @@ class TOVStringList {
   bool FCaseSensitive = false;
   TUnitArena FTexts{false};
   TUnitArena FStyles{true};
+  // The lines of a list, set aside while a load that may be cancelled
+  // fills the list (SwapContent).
+  struct TContent {
+    TLineSlot* Items = nullptr;
+    int32_t Count = 0, Capacity = 0;
+    TUnitArena Texts{false}, Styles{true};
+    bool TextLoaded = false;
+    TOVTextEncoding Encoding = teAscii;
+    bool BigEndian = false;
+    ~TContent();
+  };
+  void SwapContent(TContent& C);
+
+  char16_t* FRoom = nullptr;  // LineRoom's, until AddDecoded
+  size_t FRoomUnits = 0;
+  std::u16string FRoomCopy;  // the room of a derived class, which gets Add
+  mutable int8_t FInPlace = -1;  // DecodesInPlace, once known
 };
 
 // A TOVStringList in which every character also carries a 16-bit style ID
@@ -276,6 +313,7 @@ class TOVSynStringList : public TOVStringList {
   void Set(int32_t Index, std::u16string_view S) override;
 
  private:
+  bool GetStyled() const override { return true; }
   // Some ID may be non-zero: set by every way of writing IDs, cleared by
   // ClearStyles. New lines always arrive with zeroed arrays.
   bool FStylesWritten = false;

@@ -68,6 +68,18 @@ size_t WidenAscii(const uint8_t* P, size_t N, char16_t* Out) {
   return i;
 }
 
+// Whether [P, P + N) holds only bytes below 0x80.
+bool IsAscii(const uint8_t* P, size_t N) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= N; i += 16)
+    if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i)))) return false;
+#endif
+  for (; i < N; ++i)
+    if (P[i] >= 0x80) return false;
+  return true;
+}
+
 bool IsCont(uint8_t B) { return (B & 0xC0) == 0x80; }
 
 // The sequence that starts at P (P[0] >= 0x80, N >= 1) under strict UTF-8
@@ -152,14 +164,6 @@ size_t DecodeUtf8(const uint8_t* P, size_t N, char16_t* Out) {
 
 // ---- Splitting. ----------------------------------------------------------
 
-// Scratch room for a line of Units units; what it held is not kept, so the
-// old room is freed before the new one is taken.
-void EnsureRoom(std::vector<char16_t>& Buf, size_t Units) {
-  if (Buf.size() >= Units) return;
-  Buf = std::vector<char16_t>();
-  Buf.resize(std::max<size_t>(256, Units + Units / 8));
-}
-
 // A zero byte (unit) is no line end: it is stored as this visible mark, so
 // that nothing after it is hidden and lines stay zero-terminated.
 constexpr char16_t kZeroMark = u'\u2400';
@@ -168,8 +172,7 @@ void MarkZeros(char16_t* P, size_t N) {
   std::replace(P, P + N, char16_t(0), kZeroMark);
 }
 
-TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,
-                  std::vector<char16_t>& Buf) {
+TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final) {
   TRun run;
   // Only the ANSI decoder needs the code page's tables; they are built on
   // first use, which UTF-8 and ASCII files then never pay for.
@@ -186,21 +189,19 @@ TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N,
     if (e + 1 == N && P[e] == 13 && !Final) break;      // CR: is an LF next?
     const uint8_t* line = P + pos;
     const size_t len = e - pos;
-    EnsureRoom(Buf, len);
-    size_t units;
-    if (Codec == TCodec::Utf8) {
-      units = DecodeUtf8(line, len, Buf.data());
-    } else if (Codec == TCodec::Ansi) {
-      units = AnsiDecode(*ansi, line, len, Buf.data());
-    } else {
-      units = WidenAscii(line, len, Buf.data());
-      if (units < len) {
-        run.High = true;
-        break;
-      }
+    // No byte becomes more than one unit (a four-byte UTF-8 form becomes
+    // two), so the line is decoded straight into its place in the list.
+    if (Codec == TCodec::AsciiOnly && !IsAscii(line, len)) {
+      run.High = true;
+      break;
     }
-    if (zeros) MarkZeros(Buf.data(), units);
-    List.Add(std::u16string_view(Buf.data(), units));
+    char16_t* out = List.LineRoom(len);
+    size_t units;
+    if (Codec == TCodec::Utf8) units = DecodeUtf8(line, len, out);
+    else if (Codec == TCodec::Ansi) units = AnsiDecode(*ansi, line, len, out);
+    else units = WidenAscii(line, len, out);
+    if (zeros) MarkZeros(out, units);
+    List.AddDecoded(units);
     if (e == N) {
       pos = e;
       break;
@@ -213,8 +214,7 @@ TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N,
   return run;
 }
 
-TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t N, bool Final,
-                  std::vector<char16_t>& Buf) {
+TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t N, bool Final) {
   TRun run;
   // A final odd byte is the low byte of one more unit.
   const size_t units = N / 2 + (Final ? N % 2 : 0);
@@ -239,17 +239,13 @@ TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t 
     if (e == units && !Final) break;
     if (e + 1 == units && u[e] == cr && !Final) break;
     const size_t len = e - pos;
-    if (BigEndian || zeros) {
-      EnsureRoom(Buf, len);
-      if (BigEndian)
-        for (size_t j = 0; j < len; ++j) Buf[j] = char16_t(u[pos + j] << 8 | u[pos + j] >> 8);
-      else
-        std::copy(u + pos, u + e, Buf.data());
-      if (zeros) MarkZeros(Buf.data(), len);
-      List.Add(std::u16string_view(Buf.data(), len));
-    } else {
-      List.Add(std::u16string_view(u + pos, len));
-    }
+    char16_t* out = List.LineRoom(len);
+    if (BigEndian)
+      for (size_t j = 0; j < len; ++j) out[j] = char16_t(u[pos + j] << 8 | u[pos + j] >> 8);
+    else
+      std::memcpy(out, u + pos, len * 2);
+    if (zeros) MarkZeros(out, len);
+    List.AddDecoded(len);
     if (e == units) {
       pos = e;
       break;
@@ -265,11 +261,10 @@ TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t 
 
 }  // namespace
 
-TRun AddLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,
-              std::vector<char16_t>& Buf) {
+TRun AddLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final) {
   if (Codec == TCodec::Utf16LE || Codec == TCodec::Utf16BE)
-    return AddUnitLines(List, Codec == TCodec::Utf16BE, P, N, Final, Buf);
-  return AddByteLines(List, Codec, P, N, Final, Buf);
+    return AddUnitLines(List, Codec == TCodec::Utf16BE, P, N, Final);
+  return AddByteLines(List, Codec, P, N, Final);
 }
 
 size_t CheckUtf8(const uint8_t* P, size_t N, bool& Bad) {

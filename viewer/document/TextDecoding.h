@@ -35,10 +35,9 @@ struct TRun {
 // it to List. Unless Final, a line is taken only when the byte after its
 // break is present (so that CR LF is told from CR), and the rest is left
 // for the next call with more bytes. For UTF-16, N counts bytes and a Final
-// odd byte is the low byte of a last unit. Buf is scratch space kept
-// between calls.
-TRun AddLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final,
-              std::vector<char16_t>& Buf);
+// odd byte is the low byte of a last unit. Each line is decoded straight
+// into its place in the list.
+TRun AddLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final);
 
 // UTF-8 validation with a carry between pieces: checks [P, P + N) and
 // returns the number of bytes checked; what is left (at most 3 bytes) is a

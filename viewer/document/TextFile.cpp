@@ -30,28 +30,43 @@ class TOVTextLoader {
  public:
   // Replaces List's content with what Body adds, inside one update; the
   // encoding that Body leaves in Encoding is recorded. The update ends, and
-  // TextLoaded and Encoding are set, also when an exception passes.
+  // TextLoaded and Encoding are set, also when an exception passes. Body
+  // returns false when it was cancelled: then, with Keep, the old content,
+  // set aside meanwhile, comes back with its Encoding, BigEndian and
+  // TextLoaded. Returns what Body returned.
   template <class F>
-  static void Replace(TOVStringList& List, TOVTextEncoding Encoding, F&& Body) {
+  static bool Replace(TOVStringList& List, TOVTextEncoding Encoding, bool Keep, F&& Body) {
+    TOVStringList::TContent old;  // frees what it holds at the end: the old lines, or the cancelled ones
+    bool done = true;
     auto finish = [&] {
-      List.SetTextLoaded(true);
-      List.SetEncoding(Encoding);
+      if (done) {
+        List.SetTextLoaded(true);
+        List.SetEncoding(Encoding);
+      }
       List.EndUpdate();
     };
     List.BeginUpdate();
     try {
+      if (Keep) List.SwapContent(old);
       List.Clear();
       List.SetBigEndian(false);
-      Body(Encoding);
+      done = Body(Encoding);
     } catch (...) {
       finish();
       throw;
     }
+    if (!done && Keep) {
+      List.ReleaseAll();
+      List.SwapContent(old);
+    }
     finish();
+    return done;
   }
 
-  TOVTextLoader(TOVStringList& List, int Fd, int64_t Size) : FList(List), FFd(Fd), FSize(Size) {}
-  void Load(TOVTextEncoding Encoding);
+  TOVTextLoader(TOVStringList& List, int Fd, int64_t Size, IProgress* Progress)
+      : FList(List), FFd(Fd), FSize(Size), FProgress(Progress) {}
+  // False when the progress said stop.
+  bool Load(TOVTextEncoding Encoding);
 
  private:
   const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(FStore.get()); }
@@ -62,9 +77,13 @@ class TOVTextLoader {
 
   static constexpr size_t kPiece = 1 << 18;
 
+  // Reports the bytes decoded so far; false: stop.
+  bool Report(int64_t Done) { return !FProgress || FProgress->Report(std::min(Done, FSize), FSize); }
+
   TOVStringList& FList;
   int FFd;
   int64_t FSize;
+  IProgress* FProgress;
   // The piece being decoded is [FStart, FEnd) of FStore; FStore is typed
   // as UTF-16 units so that UTF-16 text can be read in place, and a zero
   // always follows FEnd.
@@ -73,7 +92,6 @@ class TOVTextLoader {
   size_t FStart = 0, FEnd = 0;
   int64_t FRead = 0;  // bytes of the file read so far
   bool FEof = false;  // every byte up to the file's end is in FStore
-  std::vector<char16_t> FScratch;
 };
 
 // Reads until at least AtLeast bytes are held or the file ends. False on a
@@ -153,8 +171,8 @@ bool TOVTextLoader::RestIsUtf8(size_t From) {
   return carry == 0;
 }
 
-void TOVTextLoader::Load(TOVTextEncoding Encoding) {
-  if (!Fill(4)) return;  // nothing changed yet: as for an unreadable file
+bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
+  if (!Fill(4)) return true;  // nothing changed yet: as for an unreadable file
   const uint8_t* b = Bytes();
   TCodec codec;
   TOVTextEncoding result;
@@ -182,12 +200,13 @@ void TOVTextLoader::Load(TOVTextEncoding Encoding) {
     codec = Encoding == teAuto ? TCodec::AsciiOnly : TCodec::Ansi;
     result = teAscii;
   }
-  Replace(FList, result, [&](TOVTextEncoding& encoding) {
+  const bool done = Replace(FList, result, FProgress != nullptr, [&](TOVTextEncoding& encoding) {
+    if (!Report(0)) return false;
     FList.SetBigEndian(codec == TCodec::Utf16BE);
     FStart += skip;
     for (;;) {
       const bool final = FEof;
-      decode::TRun run = decode::AddLines(FList, codec, Bytes() + FStart, Held(), final, FScratch);
+      decode::TRun run = decode::AddLines(FList, codec, Bytes() + FStart, Held(), final);
       FStart += run.Consumed;
       if (run.High) {
         codec = DecideAnsiOrUtf8();
@@ -195,11 +214,14 @@ void TOVTextLoader::Load(TOVTextEncoding Encoding) {
         continue;
       }
       if (final) break;
+      if (!Report(FRead - int64_t(Held()))) return false;
       // A read error part-way keeps the lines read so far.
       if (!Fill(Held() + 1)) break;
     }
+    return Report(FSize);
   });
-  FList.FLoadedBytes = FRead;
+  if (done) FList.FLoadedBytes = FRead;
+  return done;
 }
 
 // ---- TOVStringList's side. ----------------------------------------------
@@ -218,70 +240,69 @@ size_t TextSize(const void* P, int64_t Size) { return P && Size > 0 ? size_t(Siz
 
 }  // namespace
 
-void TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding) {
+bool TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding, IProgress* Progress) {
   // Non-blocking, so that a FIFO cannot hang the open; only regular files
   // are read.
   int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return;
+  if (fd < 0) return true;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
   BusyCursor busy;
   if (TCompression format = CompressionOfFile(fd); format != TCompression::None) {
-    LoadDecompressed(fd, format, Encoding);
-    return;
+    return LoadDecompressed(fd, format, Encoding, Progress);
   }
   const int64_t size = st.st_size;
   if (size > kLargeFileSize &&
       !PlatformUI().AskYesNo(LoadStr(1502), LoadStr(1504), MsgIcon::Information))
-    return;
-  if (!FitsInMemory(uint64_t(size) + 2)) return;
-  TOVTextLoader(*this, fd, size).Load(Encoding);
+    return true;
+  if (!FitsInMemory(uint64_t(size) + 2)) return true;
+  return TOVTextLoader(*this, fd, size, Progress).Load(Encoding);
 }
 
 // A compressed file is loaded as the text it holds (CompressedLoad.h); a
 // stream that breaks off shows what came before it, and says so.
-void TOVStringList::LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding) {
+bool TOVStringList::LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding, IProgress* Progress) {
   TDecompressedFile text = DecompressToMemory(Fd, Format);
-  if (text.Fd < 0) return;
+  if (text.Fd < 0) return true;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{text.Fd};
-  TOVTextLoader(*this, text.Fd, text.Size).Load(Encoding);
+  if (!TOVTextLoader(*this, text.Fd, text.Size, Progress).Load(Encoding)) return false;
   if (text.Damaged) PlatformUI().ShowMessage(LoadStr(1510), LoadStr(1505), MsgIcon::Warning);
+  return true;
 }
 
 void TOVStringList::SetTextStr(const char* Bytes, int64_t Size) {
-  TOVTextLoader::Replace(*this, teAscii, [&](TOVTextEncoding&) {
-    std::vector<char16_t> buf;
-    decode::AddLines(*this, TCodec::Ansi, reinterpret_cast<const uint8_t*>(Bytes), TextSize(Bytes, Size),
-                     true, buf);
+  TOVTextLoader::Replace(*this, teAscii, false, [&](TOVTextEncoding&) {
+    decode::AddLines(*this, TCodec::Ansi, reinterpret_cast<const uint8_t*>(Bytes), TextSize(Bytes, Size), true);
+    return true;
   });
 }
 
 void TOVStringList::SetUtf8TextStr(const char* Bytes, int64_t Size) {
-  TOVTextLoader::Replace(*this, teUtf8, [&](TOVTextEncoding&) {
+  TOVTextLoader::Replace(*this, teUtf8, false, [&](TOVTextEncoding&) {
     auto* p = reinterpret_cast<const uint8_t*>(Bytes);
     size_t n = TextSize(Bytes, Size);
     size_t skip = n && decode::HasUtf8Mark(p, Size) ? 3 : 0;
-    std::vector<char16_t> buf;
-    decode::AddLines(*this, TCodec::Utf8, p + skip, n - skip, true, buf);
+    decode::AddLines(*this, TCodec::Utf8, p + skip, n - skip, true);
+    return true;
   });
 }
 
 void TOVStringList::SetUnicodeTextStr(const char16_t* Units, int64_t Size) {
-  TOVTextLoader::Replace(*this, teUnicode, [&](TOVTextEncoding&) {
+  TOVTextLoader::Replace(*this, teUnicode, false, [&](TOVTextEncoding&) {
     auto* p = reinterpret_cast<const uint8_t*>(Units);
     size_t n = TextSize(Units, Size);
     bool mark = n && decode::HasUtf16Mark(p, Size);
     TCodec codec = mark && p[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
     SetBigEndian(codec == TCodec::Utf16BE);
-    std::vector<char16_t> buf;
-    decode::AddLines(*this, codec, p + (mark ? 2 : 0), n - (mark ? 2 : 0), true, buf);
+    decode::AddLines(*this, codec, p + (mark ? 2 : 0), n - (mark ? 2 : 0), true);
+    return true;
   });
 }
 

@@ -33,7 +33,9 @@ uint16_t* TUnitArena::AllocSlow(size_t Units) {
   // the current block stays current for the runs that follow.
   size_t next = std::max(FNextSize, kFirstBlock);
   bool own = Units > next / 2 && Units > kFirstBlock;
-  TBlock* nb = NewBlock(own ? Units : std::max(next, Units));
+  // Only an ordinary block of texts is sure to be filled: a block of its
+  // own holds the room for one line, which may be far larger than the line.
+  TBlock* nb = NewBlock(own ? Units : std::max(next, Units), !own && !FZeroed);
   if (!own) {
     FNextSize = std::min(next * 2, kLargestBlock);
     FCurrent = nb;
@@ -43,16 +45,18 @@ uint16_t* TUnitArena::AllocSlow(size_t Units) {
   return nb->Base;
 }
 
-TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units) {
+TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units, bool Filled) {
   TBlock nb{nullptr, Units, 0, 0, 0, Units >= kMapFrom};
   if (nb.Mapped) {
-    void* p = ::mmap(nullptr, Units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // A block of texts is filled at once, so its pages are made in one call
+    // rather than one fault each. Large pages are not asked for: while the
+    // system has free ones they halve the first touch of 100 MiB of text,
+    // but a load of gigabytes uses them up and the kernel's compaction then
+    // makes every fault slow and the times erratic (1 GiB of code page 949:
+    // 3.4-4.8 s with them, 2.5-2.8 s without; 2.4 GiB of log lines 3.3-5.0 s).
+    const int populate = Filled ? MAP_POPULATE : 0;
+    void* p = ::mmap(nullptr, Units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
     if (p == MAP_FAILED) throw EOutOfMemory();
-#ifdef MADV_HUGEPAGE
-    // Texts fill their blocks at once: large pages take far fewer faults.
-    // (Zeroed blocks stay as they are: most of their pages are never used.)
-    if (!FZeroed) ::madvise(p, Units * 2, MADV_HUGEPAGE);
-#endif
     nb.Base = static_cast<uint16_t*>(p);
   } else {
     nb.Base = static_cast<uint16_t*>(FZeroed ? std::calloc(Units, 2) : std::malloc(Units * 2));

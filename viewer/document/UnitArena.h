@@ -10,6 +10,7 @@
 // straight from mmap, so runs that are never written cost no memory.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace orvel {
@@ -35,8 +36,23 @@ class TUnitArena {
   }
   // Gives back a run that Alloc(Units) returned.
   void Release(const uint16_t* Run, size_t Units);
+  // Keeps only the first NewUnits (0 < NewUnits <= Units) of the run that
+  // the last Alloc(Units) returned, so that a run taken for the most a line
+  // can need costs what it holds. Afterwards the run is a run of NewUnits.
+  void Trim(const uint16_t* Run, size_t Units, size_t NewUnits) {
+    TBlock* b = FCurrent;
+    if (!b || Run + Units != b->Base + b->Used) return;
+    b->Used -= Units - NewUnits;
+    if (!FZeroed) b->HighWater = b->Used;  // nothing to clear before reuse
+  }
   // Frees every block.
   void Clear();
+  // Exchanges every block with Other (both must be zeroed or both not).
+  void Swap(TUnitArena& Other) {
+    std::swap(FBlocks, Other.FBlocks);  // FCurrent keeps pointing into the same vector buffer
+    std::swap(FCurrent, Other.FCurrent);
+    std::swap(FNextSize, Other.FNextSize);
+  }
 
   // Bytes held in blocks (for tests and measurements).
   size_t GetReservedBytes() const;
@@ -52,7 +68,7 @@ class TUnitArena {
   };
 
   uint16_t* AllocSlow(size_t Units);
-  TBlock* NewBlock(size_t Units);
+  TBlock* NewBlock(size_t Units, bool Filled);
   void FreeBlock(TBlock& B);
   size_t FindBlock(const uint16_t* Run) const;
 

@@ -14,6 +14,7 @@
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
+#include "platform/qt/QtProgress.h"
 #include "platform/qt/QtWide.h"
 #include "viewer/document/ByteSource.h"
 #include "viewer/app/FileMenu.h"
@@ -45,6 +46,11 @@ std::u16string ShownExtension(const std::string& path, bool compressed) {
   return ExtensionOf(compressed ? WithoutCompressionExt(path) : path);
 }
 
+// The progress dialog's text while a file loads.
+QString LoadingText(const std::string& path) {
+  return TMainForm::tr("Loading %1").arg(QFile::decodeName(BaseName(path).c_str()));
+}
+
 }  // namespace
 
 void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
@@ -57,7 +63,9 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && HoldsBinary(path, compressed);
 
   BusyCursor busy;
-  // Whatever happens after the close, the window shows which file it is on.
+  // Whatever happens after the close, the window shows which file it is on
+  // (none after a cancelled load).
+  std::string shown = path;
   struct TFinally {
     TMainForm& Form;
     const std::string& Path;
@@ -65,7 +73,7 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
       Form.SetCurrentFile(Path);
       Form.ShowEncodingTick();
     }
-  } finally{*this, path};
+  } finally{*this, shown};
 
   CloseCurrentFile();
   if (binary) {
@@ -76,7 +84,14 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   ShowHexView(false);
   {
     TLinesUpdate update(Viewer->GetLines());
-    Viewer->GetLines().LoadFromFile(path, encoding);
+    // A long load shows its progress and can be cancelled; cancelled, the
+    // document is as the close left it: empty.
+    TQtProgress progress(this, LoadingText(path));
+    if (!Viewer->GetLines().LoadFromFile(path, encoding, &progress)) {
+      shown.clear();
+      FollowOpenedFile({});  // nothing shown: nothing followed
+      return;
+    }
     Viewer->SetSynLang(LangOfExtension(FExtLangMap, ext));
   }
   Viewer->SetTopIndex(GetSavedTopIndex(path));
@@ -145,9 +160,17 @@ void TMainForm::ShowHexView(bool show) {
     Viewer->setFocus();
     if (!FFileName.empty() && Viewer->GetLines().GetCount() == 0) {
       const std::string name = HexViewer->GetFileName();
-      TLinesUpdate update(Viewer->GetLines());
-      Viewer->GetLines().LoadFromFile(name, teAuto);
-      Viewer->SetSynLang(LangOfExtension(FExtLangMap, ShownExtension(name, IsCompressedFile(name))));
+      bool loaded;
+      {
+        TLinesUpdate update(Viewer->GetLines());
+        TQtProgress progress(this, LoadingText(name));
+        loaded = Viewer->GetLines().LoadFromFile(name, teAuto, &progress);
+        if (loaded) Viewer->SetSynLang(LangOfExtension(FExtLangMap, ShownExtension(name, IsCompressedFile(name))));
+      }
+      if (!loaded) {  // cancelled: the hex view again, as before the switch
+        ShowHexView(true);
+        return;
+      }
     }
   }
   ShowDocumentPanel();

@@ -1,0 +1,212 @@
+#include "viewer/app/SearchScan.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <string_view>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define ORVEL_SCAN_X86 1
+#endif
+
+namespace orvel::scan {
+namespace {
+
+// ---- How common units are. ------------------------------------------------
+
+// ASCII from the most common to the least, as counted over English prose,
+// C++ and log files; what is not listed (control characters) is rare.
+constexpr std::u16string_view kAsciiByUse =
+    u" etaoinsrlhdcumpfg0y1w.b2,v=-_/:\t3k5x4(9)876\"STAECIRNOLDPMF;'BUGHW*>{}<[]jq|KVYzXZJQ#$&!+%@?~^`\\";
+
+// The Hangul syllables that make up most of Korean prose, most common first.
+constexpr std::u16string_view kHangulByUse =
+    u"이다는에의하고가로지서기을를한사어리자니도대수아들정나시인전일게해만있것보없제상부주요까라그소동"
+    u"문장우면비여국회합세내성마구말생원위거중오무모계경개공미심실방물안반식연결과화조분교스트";
+
+std::array<uint8_t, 0x10000> BuildRanks() {
+  std::array<uint8_t, 0x10000> r{};
+  for (uint32_t c = 0; c < 0x10000; ++c) {
+    if (c < 0x80) r[c] = 8;
+    else if (c >= 0xAC00 && c <= 0xD7A3) r[c] = 110;  // a Hangul syllable
+    else if (c >= 0x4E00 && c <= 0x9FFF) r[c] = 70;   // a Han character
+    else r[c] = 50;
+  }
+  for (size_t i = 0; i < kAsciiByUse.size(); ++i) r[kAsciiByUse[i]] = uint8_t(std::max<int>(20, 255 - int(i) * 2));
+  for (size_t i = 0; i < kHangulByUse.size(); ++i) r[kHangulByUse[i]] = uint8_t(190 - i / 4);
+  return r;
+}
+
+// ---- The loops. -----------------------------------------------------------
+
+bool Fits(const TProbe& P, char16_t C) {
+  return C == P.Units[0] || C == P.Units[1] || C == P.Units[2] || C == P.Units[3];
+}
+
+bool FitsAt(const TKey& K, const char16_t* S) { return Fits(K.A, S[K.A.Offset]) && Fits(K.B, S[K.B.Offset]); }
+
+const char16_t* NextPlain(const TKey& K, const char16_t* S, const char16_t* Last) {
+  for (; S <= Last; ++S)
+    if (FitsAt(K, S)) return S;
+  return nullptr;
+}
+
+const char16_t* PrevPlain(const TKey& K, const char16_t* S, const char16_t* First) {
+  for (;; --S) {
+    if (FitsAt(K, S)) return S;
+    if (S == First) return nullptr;
+  }
+}
+
+#ifdef ORVEL_SCAN_X86
+// The same loops over 8 (SSE2) or 16 (AVX2) positions at a time: a mask
+// with bit 2k set where position k passes probe A, then B; probe B is read
+// only where A passed somewhere.
+
+struct TSse2 {
+  using V = __m128i;
+  static constexpr int kWidth = 8;
+  static V Load(const char16_t* S) { return _mm_loadu_si128(reinterpret_cast<const V*>(S)); }
+  static V Splat(char16_t C) { return _mm_set1_epi16(short(C)); }
+  static uint32_t Mask(V S, const V* U) {
+    const V eq = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(S, U[0]), _mm_cmpeq_epi16(S, U[1])),
+                              _mm_or_si128(_mm_cmpeq_epi16(S, U[2]), _mm_cmpeq_epi16(S, U[3])));
+    return uint32_t(_mm_movemask_epi8(eq));
+  }
+};
+
+struct TAvx2 {
+  using V = __m256i;
+  static constexpr int kWidth = 16;
+  __attribute__((target("avx2"))) static V Load(const char16_t* S) {
+    return _mm256_loadu_si256(reinterpret_cast<const V*>(S));
+  }
+  __attribute__((target("avx2"))) static V Splat(char16_t C) { return _mm256_set1_epi16(short(C)); }
+  __attribute__((target("avx2"))) static uint32_t Mask(V S, const V* U) {
+    const V eq = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi16(S, U[0]), _mm256_cmpeq_epi16(S, U[1])),
+                                 _mm256_or_si256(_mm256_cmpeq_epi16(S, U[2]), _mm256_cmpeq_epi16(S, U[3])));
+    return uint32_t(_mm256_movemask_epi8(eq));
+  }
+};
+
+// Bits 0, 2, 4, ... of a mask of Width 16-bit lanes.
+template <class T>
+constexpr uint32_t kEvenBits = T::kWidth == 16 ? 0x55555555u : 0x5555u;
+
+#define ORVEL_SCAN_LOOPS(T, TARGET)                                                                    \
+  TARGET const char16_t* Next##T(const TKey& K, const char16_t* S, const char16_t* Last) {             \
+    typename T::V a[4], b[4];                                                                          \
+    for (int i = 0; i < 4; ++i) a[i] = T::Splat(K.A.Units[i]), b[i] = T::Splat(K.B.Units[i]);          \
+    for (; Last - S >= T::kWidth - 1; S += T::kWidth) {                                                \
+      uint32_t m = T::Mask(T::Load(S + K.A.Offset), a);                                                \
+      if (!m) continue;                                                                                \
+      m &= T::Mask(T::Load(S + K.B.Offset), b) & kEvenBits<T>;                                         \
+      if (m) return S + std::countr_zero(m) / 2;                                                       \
+    }                                                                                                  \
+    return S <= Last ? NextPlain(K, S, Last) : nullptr;                                                \
+  }                                                                                                    \
+  TARGET const char16_t* Prev##T(const TKey& K, const char16_t* S, const char16_t* First) {            \
+    typename T::V a[4], b[4];                                                                          \
+    for (int i = 0; i < 4; ++i) a[i] = T::Splat(K.A.Units[i]), b[i] = T::Splat(K.B.Units[i]);          \
+    for (; S - First >= T::kWidth - 1; S -= T::kWidth) {                                               \
+      const char16_t* base = S - (T::kWidth - 1);                                                      \
+      uint32_t m = T::Mask(T::Load(base + K.A.Offset), a);                                             \
+      if (!m) continue;                                                                                \
+      m &= T::Mask(T::Load(base + K.B.Offset), b) & kEvenBits<T>;                                      \
+      if (m) return base + (31 - std::countl_zero(m)) / 2;                                             \
+    }                                                                                                  \
+    return S >= First ? PrevPlain(K, S, First) : nullptr;                                              \
+  }
+
+ORVEL_SCAN_LOOPS(TSse2, )
+ORVEL_SCAN_LOOPS(TAvx2, __attribute__((target("avx2"))))
+#undef ORVEL_SCAN_LOOPS
+#endif
+
+TLevel DetectLevel() {
+#ifdef ORVEL_SCAN_X86
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? TLevel::Avx2 : TLevel::Sse2;
+#else
+  return TLevel::Plain;
+#endif
+}
+
+TLevel& Level() {
+  static TLevel level = BestLevel();
+  return level;
+}
+
+}  // namespace
+
+TLevel BestLevel() {
+  static const TLevel best = DetectLevel();
+  return best;
+}
+
+TLevel GetLevel() { return Level(); }
+
+void SetLevel(TLevel L) { Level() = L > BestLevel() ? BestLevel() : L; }
+
+uint8_t UnitRank(char16_t C) {
+  static const std::array<uint8_t, 0x10000> ranks = BuildRanks();
+  return ranks[C];
+}
+
+bool ChooseKey(const char16_t (*Variants)[4], const int32_t* Counts, int32_t Length, TKey& Key) {
+  // A position's cost: its most common variant, and a little for each more
+  // variant (each one lets more places pass).
+  auto cost = [&](int32_t i) {
+    int c = 0;
+    for (int32_t v = 0; v < Counts[i]; ++v) c = std::max<int>(c, UnitRank(Variants[i][v]));
+    return c + 8 * (Counts[i] - 1);
+  };
+  // The rarest position first; then the rarest other position, preferring
+  // one with another unit (a repeat of the first unit filters little).
+  int32_t first = -1;
+  for (int32_t i = 0; i < Length; ++i)
+    if (Counts[i] > 0 && (first < 0 || cost(i) < cost(first))) first = i;
+  if (first < 0) return false;
+  int32_t second = -1;
+  bool secondDiffers = false;
+  for (int32_t i = 0; i < Length; ++i) {
+    if (Counts[i] <= 0 || i == first) continue;
+    const bool differs = Variants[i][0] != Variants[first][0];
+    if (second < 0 || (differs && !secondDiffers) || (differs == secondDiffers && cost(i) < cost(second))) {
+      second = i;
+      secondDiffers = differs;
+    }
+  }
+  if (second < 0) second = first;
+  auto probe = [&](int32_t i) {
+    TProbe p;
+    p.Offset = i;
+    p.Count = Counts[i];
+    for (int v = 0; v < 4; ++v) p.Units[v] = Variants[i][v < Counts[i] ? v : 0];
+    return p;
+  };
+  Key.A = probe(first);
+  Key.B = probe(second);
+  return true;
+}
+
+const char16_t* NextCandidate(const TKey& Key, const char16_t* From, const char16_t* Last) {
+  if (From > Last) return nullptr;
+#ifdef ORVEL_SCAN_X86
+  if (Level() == TLevel::Avx2) return NextTAvx2(Key, From, Last);
+  if (Level() == TLevel::Sse2) return NextTSse2(Key, From, Last);
+#endif
+  return NextPlain(Key, From, Last);
+}
+
+const char16_t* PrevCandidate(const TKey& Key, const char16_t* From, const char16_t* First) {
+  if (From < First) return nullptr;
+#ifdef ORVEL_SCAN_X86
+  if (Level() == TLevel::Avx2) return PrevTAvx2(Key, From, First);
+  if (Level() == TLevel::Sse2) return PrevTSse2(Key, From, First);
+#endif
+  return PrevPlain(Key, From, First);
+}
+
+}  // namespace orvel::scan
