@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "viewer/document/Ovstrings.h"
 #include "viewer/document/TextDecoding.h"
@@ -25,9 +24,6 @@ class TAppendDecoder {
   // with the encoding the load found: reads the last line's bytes back from
   // Fd so that appended bytes can complete it. False on a read error.
   bool StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVStringList& List);
-  // Starts on an empty text in the given codec (tests, and files followed
-  // from their first byte).
-  void Start(decode::TCodec Codec);
 
   // Adds the lines that Bytes complete or begin, replacing the incomplete
   // last line. Returns the first line index that changed (List's count
@@ -35,9 +31,9 @@ class TAppendDecoder {
   // List.
   int32_t Append(TOVStringList& List, const uint8_t* Bytes, size_t N);
 
-  decode::TCodec GetCodec() const { return FCodec; }
-
  private:
+  // Starts on an empty text in Codec.
+  void Start(decode::TCodec Codec);
   // Bytes at the end of FPending that cannot be shown yet.
   size_t HeldBack() const;
   void SkipLateMark();
