@@ -20,6 +20,7 @@
 #include "platform/FileUtil.h"
 #include "platform/PlatformUI.h"
 #include "platform/StringTable.h"
+#include "viewer/document/CompressedLoad.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/document/TextDecoding.h"
 
@@ -249,7 +250,7 @@ bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
     codec = Encoding == teAuto ? TCodec::AsciiOnly : TCodec::Ansi;
     result = teAscii;
   }
-  return Replace(FList, result, FProgress != nullptr, [&](TOVTextEncoding& encoding) {
+  const bool done = Replace(FList, result, FProgress != nullptr, [&](TOVTextEncoding& encoding) {
     if (!Report(0)) return false;
     FList.SetBigEndian(codec == TCodec::Utf16BE);
     FStart += skip;
@@ -270,6 +271,8 @@ bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
     }
     return Report(FSize);
   });
+  if (done) FList.FLoadedBytes = FRead;
+  return done;
 }
 
 // ---- TOVStringList's side. ----------------------------------------------
@@ -308,6 +311,9 @@ bool TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding En
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
   BusyCursor busy;
+  if (TCompression format = CompressionOfFile(fd); format != TCompression::None) {
+    return LoadDecompressed(fd, format, Encoding, Progress);
+  }
   const int64_t size = st.st_size > 0 ? st.st_size : SizeByReading(fd);
   if (size < 0) return true;
   if (size > kLargeFileSize &&
@@ -317,6 +323,20 @@ bool TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding En
   const uint64_t budget = LoadBudget();
   if (double(size) * kLeastBytesPerFileByte > double(budget)) throw EOutOfMemory();
   return TOVTextLoader(*this, fd, size, budget, Progress).Load(Encoding);
+}
+
+// A compressed file is loaded as the text it holds (CompressedLoad.h); a
+// stream that breaks off shows what came before it, and says so.
+bool TOVStringList::LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding, IProgress* Progress) {
+  TDecompressedFile text = DecompressToMemory(Fd, Format);
+  if (text.Fd < 0) return true;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{text.Fd};
+  if (!TOVTextLoader(*this, text.Fd, text.Size, LoadBudget(), Progress).Load(Encoding)) return false;
+  if (text.Damaged) PlatformUI().ShowMessage(LoadStr(1510), LoadStr(1505), MsgIcon::Warning);
+  return true;
 }
 
 void TOVStringList::SetTextStr(const char* Bytes, int64_t Size) {
