@@ -1,5 +1,7 @@
 #include "viewer/highlight/Ovsynhighlighter.h"
 
+#include <algorithm>
+
 #include "platform/Compare.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
@@ -38,6 +40,7 @@ void TOVSynHighlighter::FreeSlots() {
     FSyntax[i].reset();
   }
   FLangNames.clear();
+  FResumeRow = -1;
 }
 
 int32_t TOVSynHighlighter::SlotOf(std::u16string_view lang) const {
@@ -72,6 +75,7 @@ void TOVSynHighlighter::AddLang(std::u16string_view name) {
 void TOVSynHighlighter::Refresh() {
   if (FSynDir.empty() || FLangName.empty()) return;
   for (int32_t slot = 0; slot < GetLangCount(); ++slot) LoadSlot(slot);
+  FResumeRow = -1;
 }
 
 // IDs of slots that are not in use (marks left from an earlier language)
@@ -93,26 +97,50 @@ std::u16string TOVSynHighlighter::GetStyleNameOf(int16_t globalID) const {
 bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
   if (FSynDir.empty() || FLangName.empty() || FLangNames.empty()) return false;
   FLines = lines;
+  FResumeRow = -1;
   const int32_t count = lines->GetCount();
   if (count == 0) return true;
   BusyCursor busy;
   lines->ClearStyles();
-  FText.resize(size_t(count));
-  FMarks.resize(size_t(count));
-  for (int32_t i = 0; i < count; ++i) {
-    FText[size_t(i)] = lines->GetView(i);
-    FMarks[size_t(i)] = lines->GetStylesForWrite(i);
+  Walk(0);
+  return true;
+}
+
+bool TOVSynHighlighter::ExecuteFrom(TOVSynStringList* lines, int32_t fromLine) {
+  if (lines != FLines || FResumeRow < 0 || fromLine <= 0) return Execute(lines);
+  if (FSynDir.empty() || FLangName.empty() || FLangNames.empty()) return false;
+  const int32_t count = lines->GetCount();
+  const int32_t from = std::min(FResumeRow, fromLine);
+  if (from >= count) return true;
+  // Rows before from keep their IDs; the walk from there rewrites the rest.
+  for (int32_t i = from; i < count; ++i)
+    if (int32_t n = lines->GetLength(i)) std::fill_n(lines->GetStylesForWrite(i), n, int16_t(0));
+  Walk(from);
+  return true;
+}
+
+// The walk over rows fromRow.. of FLines (fromRow > 0 only where a previous
+// walk stood outside every construct).
+void TOVSynHighlighter::Walk(int32_t fromRow) {
+  const int32_t count = FLines->GetCount();
+  FText.assign(size_t(count), std::u16string_view());
+  FMarks.assign(size_t(count), nullptr);
+  for (int32_t i = fromRow; i < count; ++i) {
+    FText[size_t(i)] = FLines->GetView(i);
+    FMarks[size_t(i)] = FLines->GetStylesForWrite(i);
   }
-  int32_t col = 0, row = 0;
+  int32_t col = 0, row = fromRow;
+  FResumeRow = -1;
   if (FSyntax[0]->HTML_LANG) {
     if (FLangName != u"HTML") AddLang(u"HTML");
     ParseHTML(FLangName.c_str(), nullptr, col, row);
   } else {
+    FResumable = true;
     ParseText(FLangName.c_str(), nullptr, col, row);
+    FResumable = false;
   }
   FText.clear();
   FMarks.clear();
-  return true;
 }
 
 bool TOVSynHighlighter::AtEnd(int32_t row, int32_t col) const {
@@ -138,7 +166,11 @@ void TOVSynHighlighter::ParseText(const char16_t* lang, const char16_t* endText,
   // Each pass of the outer loop takes up the walk on the current row; a
   // construct that may end on another row (block comment, string) sends the
   // walk back to it.
+  // Only the document's own walk records where it may be taken up again.
+  const bool resumable = FResumable && !endText;
+  FResumable = false;
   while (row < count) {
+    if (resumable && col == 0) FResumeRow = row;
     const std::u16string_view line = Line(row);
     const char16_t* text = line.data();
     const int32_t len = int32_t(line.size());

@@ -44,6 +44,12 @@ class TOVSynHighlighter {
   // Highlights lines completely. False when there is no language (or no
   // syntax folder); true otherwise, also for an empty list.
   bool Execute(TOVSynStringList* lines);
+  // After lines were added at the end, or the last line replaced, from line
+  // fromLine on: highlights again only from the last line start at which
+  // the previous walk stood outside every construct, giving the same IDs as
+  // Execute. Walks the whole document when there is no such line (HTML
+  // pages, or a construct open since the first line).
+  bool ExecuteFrom(TOVSynStringList* lines, int32_t fromLine);
 
   // Colours of a global style ID (black on white when its slot is not in
   // use).
@@ -89,6 +95,12 @@ class TOVSynHighlighter {
   // The lines of FLines and their style arrays, during Execute.
   std::vector<std::u16string_view> FText;
   std::vector<int16_t*> FMarks;
+  // The last row that the document's own walk began outside every
+  // construct (ExecuteFrom resumes there); -1 while none is known. FResumeRow
+  // is the row of the walk under way, FResumable whether it records rows.
+  int32_t FResumeRow = -1;
+  bool FResumable = false;
+  void Walk(int32_t fromRow);
 };
 
 }  // namespace orvel

@@ -96,15 +96,15 @@ int32_t TOVTextLayout::GetGutterWidth() const {
   return int16_t(Options.LeftMargin + LineNumWidth());
 }
 
-int32_t TOVTextLayout::ComputeMaxStrWidth() const {
+int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t From) const {
   int64_t widest = 0;
   const int32_t n = FLines.Count();
   if (Options.UseBitmapFont) {
     const uint8_t* cells = BitmapCells();
-    for (int32_t i = 0; i < n; ++i)
+    for (int32_t i = From; i < n; ++i)
       widest = std::max(widest, BitmapLineWidth(FLines.Line(i), kCell, cells));
   } else {
-    for (int32_t i = 0; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
+    for (int32_t i = From; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
   }
   return ClampToInt32(widest);
 }
@@ -153,17 +153,33 @@ void TOVTextLayout::MakeWrapedLines() {
   }
 }
 
-void TOVTextLayout::WrapRows(int32_t gutter) {
-  // Keeps the memory of the last rows: re-wrapping (a resize) reuses it.
-  FWrapedLines.clear();
+void TOVTextLayout::AppendWrapedLines(int32_t FromLine) {
+  if (FromLine <= 0 || FWrapedLines.empty() || GetGutterWidth() != FWrapGutter) {
+    MakeWrapedLines();
+    return;
+  }
+  WrapRows(FWrapGutter, FromLine);
+}
+
+void TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine) {
+  FWrapGutter = gutter;
   const int32_t n = FLines.Count();
-  FWrapedLines.reserve(size_t(double(n) * 1.03));
+  if (fromLine > 0) {
+    // The rows of the lines before fromLine stay.
+    auto keep = std::lower_bound(FWrapedLines.begin(), FWrapedLines.end(), fromLine,
+                                 [](const TOVWrapedLine& w, int32_t line) { return w.Line < line; });
+    FWrapedLines.erase(keep, FWrapedLines.end());
+  } else {
+    // Keeps the memory of the last rows: re-wrapping (a resize) reuses it.
+    FWrapedLines.clear();
+    FWrapedLines.reserve(size_t(double(n) * 1.03));
+  }
   const int64_t avail = int64_t(FClientWidth) - gutter;
   const bool bitmap = Options.UseBitmapFont;
   const uint8_t* cells = BitmapCells();
   const int32_t tabPx = TabExtent();
 
-  for (int32_t i = 0; i < n; ++i) {
+  for (int32_t i = fromLine; i < n; ++i) {
     const std::u16string_view line = FLines.Line(i);
     const int32_t len = int32_t(line.size());
     if (avail <= 0) {
@@ -254,6 +270,9 @@ int32_t TOVTextLayout::ClampTopIndex(int32_t n) const {
   int32_t top = n;
   if (n < 0 && RowCount != 0) top = 0;
   if (RowCount - PageRows + 1 < top) top = RowCount - PageRows + 1;
+  // A page of one row or none (a window with no room) would put the top
+  // past the last row.
+  if (RowCount > 0 && top > RowCount - 1) top = RowCount - 1;
   if (PageRows >= RowCount) top = 0;
   return top;
 }

@@ -3,16 +3,22 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/CodePage.h"
+#include "platform/PlatformUI.h"
+#include "platform/StringTable.h"
+#include "platform/Utf.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/app/StatusText.h"
+#include "viewer/app/WindowPlacement.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
@@ -21,6 +27,12 @@ using namespace orvel;
 TMainForm::TMainForm(std::string commandLine, QWidget* parent)
     : QMainWindow(parent), FCommandLine(std::move(commandLine)) {
   FIniFile = std::make_unique<TMemIniFile>(SettingsFilePath());
+  // Writing defaults over a file that could not be read would lose the
+  // settings for good: the user is told once, and the file stays as it is.
+  if (FIniFile->GetReadFailed())
+    PlatformUI().ShowMessage(FromUtf8("Cannot read the settings file " + FIniFile->GetFileName() +
+                                      ", changes will not be saved"),
+                             LoadStr(1505), MsgIcon::Warning);
   // Before anything decodes text or loads the bitmap fonts: the viewer's
   // constructor already loads them.
   SetAnsiCodePage(ReadSettingInt(*FIniFile, settings::CodePage));
@@ -82,8 +94,17 @@ void TMainForm::ReadWindowPlacement() {
     setWindowState(windowState() | Qt::WindowMaximized);
     return;
   }
-  move(ReadSettingInt(*FIniFile, settings::WindowLeft), ReadSettingInt(*FIniFile, settings::WindowTop));
-  resize(ReadSettingInt(*FIniFile, settings::WindowWidth), ReadSettingInt(*FIniFile, settings::WindowHeight));
+  const TWindowRect stored{ReadSettingInt(*FIniFile, settings::WindowLeft), ReadSettingInt(*FIniFile, settings::WindowTop),
+                           ReadSettingInt(*FIniFile, settings::WindowWidth),
+                           ReadSettingInt(*FIniFile, settings::WindowHeight)};
+  std::vector<TWindowRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    screens.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  const TWindowRect shown = FitWindowPlacement(stored, screens);
+  move(shown.Left, shown.Top);
+  resize(shown.Width, shown.Height);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -100,7 +121,7 @@ void TMainForm::FormShow() {
   ReadViewSwitches();
   ReadRecentFiles();
   RebuildRecentMenu();
-  const std::string path = GetCommandLineFile(FCommandLine);
+  const std::string path = FStartFile ? *FStartFile : GetCommandLineFile(FCommandLine);
   if (!path.empty()) OpenFile(path, teAuto);
   ReadEditors();
   BuildEditWithMenu();

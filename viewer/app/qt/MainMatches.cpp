@@ -8,9 +8,10 @@
 //    nothing else, and posts its end to the window.
 // 3. With the count known, the status bar shows "n / m" for the selected
 //    hit; Find Next with the same search only renumbers.
-// 4. Before the document changes (closing, re-opening) and when Escape
-//    clears the marks, the count is cancelled and its thread joined, so no
-//    thread ever reads lines that are going away.
+// 4. Before the document changes (closing, re-opening, lines appended to a
+//    followed file) and when Escape clears the marks, the count is
+//    cancelled and its thread joined, so no thread ever reads lines that
+//    are changing; appended lines are counted again with the rest.
 #include <QLabel>
 #include <QStatusBar>
 #include <atomic>
@@ -91,7 +92,11 @@ void TMainForm::ShowMatches(const std::u16string& text, const TFindOptions& opti
     spans = known->second;
   };
   Viewer->DrawScreen(true);
+  StartMatchCount();
+}
 
+void TMainForm::StartMatchCount() {
+  TMatches& m = *FMatches;
   const uint64_t generation = m.Generation;
   const TOVStringList& lines = Viewer->GetLines();
   m.Worker = std::thread([this, &m, &lines, generation] {
@@ -99,6 +104,17 @@ void TMainForm::ShowMatches(const std::u16string& text, const TFindOptions& opti
       QMetaObject::invokeMethod(this, [this, generation] { MatchCountDone(generation); }, Qt::QueuedConnection);
   });
   ShowMatchNumber();
+}
+
+void TMainForm::MatchesLinesChanging() {
+  if (GetMatchesShown()) StopMatchCount();
+}
+
+void TMainForm::MatchesLinesChanged() {
+  if (!GetMatchesShown()) return;
+  FMatches->Spans.clear();
+  FMatches->Count.reset();
+  StartMatchCount();
 }
 
 bool TMainForm::ClearMatches() {

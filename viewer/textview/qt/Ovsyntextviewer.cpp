@@ -276,6 +276,7 @@ bool TOVSynTextViewer::HoldsConjoiningJamo() const {
 
 void TOVSynTextViewer::LinesChange(TOVStringList*) {
   FHoldsJamo = -1;
+  if (FAppending) return;  // EndAppend does the work
   if (GetWordWrap()) {
     SetLineHeight();
     MakeWrapedLines(false, false);  // the top row is settled below
