@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <fstream>
 
 #include "app/qt/MainFormSupport.h"
 #include "viewer/app/qt/Find.h"
@@ -114,6 +115,25 @@ TEST(MainMatches, InitialConsonantsFindSyllablesAndTheCountFollowsTheOptions) {
   Find(*form, QStringLiteral("ㅎㄱ"), false);
   EXPECT_EQ(folder.UI.messages.size(), 1u);
   EXPECT_FALSE(form->GetMatchesShown());
+}
+
+TEST(MainMatches, LinesAppendedToAFollowedFileAreCountedAndMarked) {
+  MainFormFolder folder;
+  const std::string path = folder.Dir.Write("app.log", "start\nerror one\n");
+  auto form = folder.Show();
+  form->OpenFile(path, teAuto);
+  form->FollowFile1->trigger();
+  Find(*form, QStringLiteral("error"));
+  WaitForCount(*form);
+  EXPECT_EQ(MatchStatus(*form), QStringLiteral("1 / 1"));
+  std::ofstream(path, std::ios::binary | std::ios::app) << "error two\nok\nerror three\n";
+  form->FollowFileChanged();
+  WaitForCount(*form);
+  EXPECT_EQ(form->GetMatchCount(), 3);
+  EXPECT_EQ(MatchStatus(*form), QStringLiteral("1 / 3"));
+  std::vector<TTextSpan> spans;
+  form->Viewer->OnGetLineMarks(form->Viewer, 4, spans);
+  EXPECT_EQ(spans, (std::vector<TTextSpan>{{0, 5}}));
 }
 
 TEST(MainEncodings, ThePickedEncodingSurvivesARestartAndOlderFilesStillLoad) {
