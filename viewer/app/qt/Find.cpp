@@ -3,11 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +80,8 @@ bool TfFind::eventFilter(QObject* watched, QEvent* event) {
   if (watched == cbText->lineEdit()) {
     if (event->type() == QEvent::InputMethod) {
       FComposing = static_cast<QInputMethodEvent*>(event)->preeditString();
+    } else if (event->type() == QEvent::FocusOut) {
+      FComposing.clear();  // the line edit commits what was composed
     } else if (event->type() == QEvent::KeyPress && !FComposing.isEmpty()) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Escape) {
@@ -112,6 +114,7 @@ void TfFind::CancelComposition() {
 
 void TfFind::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);  // a dialog with a parent opens centred on it
+  FComposing.clear();
   cbText->setFocus();
   cbText->lineEdit()->selectAll();
 }
