@@ -19,7 +19,8 @@ int32_t ClampToInt32(int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)
 // table look-ups, and is checked four units at a time: the units are ORed
 // together (any unit >= 0x80 means table look-ups after all), and tabs are
 // counted by marking the 16-bit lanes that equal 9.
-int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cells) {
+// jamo, when given, tells whether the line holds conjoining jamo.
+int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cells, bool* jamo = nullptr) {
   constexpr uint64_t kTabs = 0x0009000900090009ull, kLow = 0x7FFF7FFF7FFF7FFFull;
   const char16_t* p = s.data();
   const size_t n = s.size();
@@ -39,19 +40,20 @@ int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cel
     tabs += p[i] == u'\t';
   }
   int64_t bytes = int64_t(n);
+  bool holdsJamo = false;
   if (any & 0xFF80FF80FF80FF80ull) {
     bytes = 0;
-    bool jamo = false;  // noted without a branch; such lines are rare
     for (char16_t c : s) {
       bytes += cells[c];
-      jamo |= hangul::IsConjoiningJamo(c);
+      holdsJamo |= hangul::IsConjoiningJamo(c);  // without a branch: such lines are rare
     }
-    if (jamo) {
+    if (holdsJamo) {
       bytes = 0;
       for (size_t j = 0; j < n; ++j)
         if (const char16_t c = hangul::MeasuredChar(s, j)) bytes += cells[c];
     }
   }
+  if (jamo) *jamo = holdsJamo;
   // A tab is one cell; it takes tabPx instead.
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
 }
@@ -136,8 +138,9 @@ int32_t TOVTextLayout::RowY(int32_t row) const {
 }
 
 // The width that decides whether a line needs more than one row.
-int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line) const {
-  if (Options.UseBitmapFont) return ClampToInt32(BitmapLineWidth(line, TabExtent(), BitmapCells()));
+int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line, bool& jamo) const {
+  if (Options.UseBitmapFont) return ClampToInt32(BitmapLineWidth(line, TabExtent(), BitmapCells(), &jamo));
+  jamo = hangul::HoldsConjoiningJamo(line);
   const int64_t tabs = std::count(line.begin(), line.end(), u'\t');
   return ClampToInt32(FMeasurer.TextExtent(line) + tabs * Options.TabWidth * FMeasurer.CharWidth(u' '));
 }
@@ -190,13 +193,13 @@ void TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine) {
       continue;
     }
     FWrapedLines.push_back({0, i, 0});
-    const int64_t whole = WrapLineWidth(line);
+    bool jamo = false;
+    const int64_t whole = WrapLineWidth(line, jamo);
     if (whole <= avail) {
       FWrapedLines.back().Length = len;
       continue;
     }
     int64_t x = 0;
-    const bool jamo = hangul::HoldsConjoiningJamo(line);
     for (int32_t p = 0; p < len; ++p) {
       const char16_t c = jamo ? hangul::MeasuredChar(line, size_t(p)) : line[p];
       if (c == 0) continue;  // drawn inside the syllable before it

@@ -140,7 +140,8 @@ class TOVTextLayout {
   int32_t HOffset = 0;
 
  private:
-  int32_t WrapLineWidth(std::u16string_view line) const;
+  // jamo: whether the line holds conjoining jamo (HangulJamo.h).
+  int32_t WrapLineWidth(std::u16string_view line, bool& jamo) const;
   void WrapRows(int32_t gutter, int32_t fromLine = 0);
 
   const ILineSource& FLines;
