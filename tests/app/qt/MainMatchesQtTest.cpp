@@ -119,21 +119,25 @@ TEST(MainMatches, InitialConsonantsFindSyllablesAndTheCountFollowsTheOptions) {
 
 TEST(MainMatches, LinesAppendedToAFollowedFileAreCountedAndMarked) {
   MainFormFolder folder;
-  const std::string path = folder.Dir.Write("app.log", "start\nerror one\n");
+  const std::string path = folder.Dir.Write("app.log", "start\n\xED\x95\x9C\xEA\xB5\xAD one\n");  // 한국
   auto form = folder.Show();
   form->OpenFile(path, teAuto);
   form->FollowFile1->trigger();
-  Find(*form, QStringLiteral("error"));
+  Find(*form, QStringLiteral("한국"));
   WaitForCount(*form);
   EXPECT_EQ(MatchStatus(*form), QStringLiteral("1 / 1"));
-  std::ofstream(path, std::ios::binary | std::ios::app) << "error two\nok\nerror three\n";
+  // Two more: precomposed, and as jamo (ᄒ ᅡ ᆫ ᄀ ᅮ ᆨ), which the document
+  // did not hold when the search began.
+  std::ofstream(path, std::ios::binary | std::ios::app)
+      << "\xED\x95\x9C\xEA\xB5\xAD two\nok\n"
+      << "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB\xE1\x84\x80\xE1\x85\xAE\xE1\x86\xA8 three\n";
   form->FollowFileChanged();
   WaitForCount(*form);
   EXPECT_EQ(form->GetMatchCount(), 3);
   EXPECT_EQ(MatchStatus(*form), QStringLiteral("1 / 3"));
   std::vector<TTextSpan> spans;
   form->Viewer->OnGetLineMarks(form->Viewer, 4, spans);
-  EXPECT_EQ(spans, (std::vector<TTextSpan>{{0, 5}}));
+  EXPECT_EQ(spans, (std::vector<TTextSpan>{{0, 6}}));
 }
 
 TEST(MainEncodings, ThePickedEncodingSurvivesARestartAndOlderFilesStillLoad) {

@@ -55,6 +55,7 @@ class TInstanceServer;
 class TMemIniFile;
 class TOVHexViewer;
 class TOVSynTextViewer;
+class TTextMatcher;
 }  // namespace orvel
 
 // One update of a line list, open for the object's lifetime: the end (and
@@ -397,6 +398,8 @@ class TMainForm : public QMainWindow {
  private:
   void StopMatchCount();
   void StartMatchCount();
+  std::unique_ptr<const orvel::TTextMatcher> MakeMatcher(const std::u16string& text,
+                                                         const orvel::TFindOptions& options);
   void MatchCountDone(uint64_t generation);
   void ShowMatchNumber();
   void ReadRecentEncodings();

@@ -37,6 +37,10 @@ constexpr size_t kKeptLines = 4096;
 
 }  // namespace
 
+std::unique_ptr<const TTextMatcher> TMainForm::MakeMatcher(const std::u16string& text, const TFindOptions& options) {
+  return std::make_unique<const TTextMatcher>(text, options, [this] { return Viewer->HoldsConjoiningJamo(); });
+}
+
 struct TMainForm::TMatches {
   std::u16string Text;
   TFindOptions Options;
@@ -79,7 +83,7 @@ void TMainForm::ShowMatches(const std::u16string& text, const TFindOptions& opti
   TMatches& m = *FMatches;
   m.Text = text;
   m.Options = options;
-  m.Matcher = std::make_unique<const TTextMatcher>(text, options, [this] { return Viewer->HoldsConjoiningJamo(); });
+  m.Matcher = MakeMatcher(text, options);
   m.Spans.clear();
   m.Count.reset();
   Viewer->OnGetLineMarks = [this](TOVSynTextViewer*, int32_t line, std::vector<TTextSpan>& spans) {
@@ -112,6 +116,8 @@ void TMainForm::MatchesLinesChanging() {
 
 void TMainForm::MatchesLinesChanged() {
   if (!GetMatchesShown()) return;
+  // The new lines may hold jamo, which the plain scan would not see.
+  FMatches->Matcher = MakeMatcher(FMatches->Text, FMatches->Options);
   FMatches->Spans.clear();
   FMatches->Count.reset();
   StartMatchCount();
