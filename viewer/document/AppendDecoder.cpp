@@ -14,56 +14,56 @@ namespace {
 
 bool IsUtf16(TCodec c) { return c == TCodec::Utf16LE || c == TCodec::Utf16BE; }
 
-// The line-break unit at byte I of P (which holds at least a unit there):
+// The line-break unit at byte i of p (which holds at least a unit there):
 // 10, 13, or 0 for anything else.
-int BreakAt(TCodec Codec, const uint8_t* P, size_t I) {
-  uint16_t u = P[I];
-  if (Codec == TCodec::Utf16LE) u = uint16_t(P[I] | P[I + 1] << 8);
-  if (Codec == TCodec::Utf16BE) u = uint16_t(P[I] << 8 | P[I + 1]);
+int BreakAt(TCodec codec, const uint8_t* p, size_t i) {
+  uint16_t u = p[i];
+  if (codec == TCodec::Utf16LE) u = uint16_t(p[i] | p[i + 1] << 8);
+  if (codec == TCodec::Utf16BE) u = uint16_t(p[i] << 8 | p[i + 1]);
   return u == 10 || u == 13 ? u : 0;
 }
 
-bool AllAscii(const TOVStringList& List) {
-  for (int32_t i = 0; i < List.GetCount(); ++i)
-    for (char16_t u : List.GetView(i))
+bool AllAscii(const TOVStringList& list) {
+  for (int32_t i = 0; i < list.GetCount(); ++i)
+    for (char16_t u : list.GetView(i))
       if (u >= 0x80) return false;
   return true;
 }
 
-bool ReadAt(int Fd, uint8_t* Out, size_t N, int64_t At) {
-  while (N) {
-    ssize_t got = ::pread(Fd, Out, N, At);
+bool ReadAt(int fd, uint8_t* out, size_t n, int64_t at) {
+  while (n) {
+    ssize_t got = ::pread(fd, out, n, at);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
-    Out += got;
-    N -= size_t(got);
-    At += got;
+    out += got;
+    n -= size_t(got);
+    at += got;
   }
   return true;
 }
 
 }  // namespace
 
-void TAppendDecoder::Start(TCodec Codec) {
-  FCodec = Codec;
+void TAppendDecoder::Start(TCodec codec) {
+  FCodec = codec;
   FPending.clear();
   FShownPartial = FSkipLf = false;
   FAtTextStart = true;
 }
 
-bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVStringList& List) {
+bool TAppendDecoder::StartAfterLoad(int fd, int64_t loadedBytes, const TOVStringList& list) {
   uint8_t head[3] = {};
-  const bool haveHead = LoadedBytes >= 3 && ReadAt(Fd, head, 3, 0);
+  const bool haveHead = loadedBytes >= 3 && ReadAt(fd, head, 3, 0);
   int64_t textStart = 0;
   TCodec codec = TCodec::Ansi;
-  if (List.GetEncoding() == teUnicode) {
-    const bool mark = haveHead && decode::HasUtf16Mark(head, LoadedBytes);
-    codec = List.GetBigEndian() ? TCodec::Utf16BE : TCodec::Utf16LE;
+  if (list.GetEncoding() == teUnicode) {
+    const bool mark = haveHead && decode::HasUtf16Mark(head, loadedBytes);
+    codec = list.GetBigEndian() ? TCodec::Utf16BE : TCodec::Utf16LE;
     textStart = mark ? 2 : 0;
-  } else if (List.GetEncoding() == teUtf8) {
+  } else if (list.GetEncoding() == teUtf8) {
     codec = TCodec::Utf8;
-    textStart = haveHead && decode::HasUtf8Mark(head, LoadedBytes) ? 3 : 0;
-  } else if (AllAscii(List)) {
+    textStart = haveHead && decode::HasUtf8Mark(head, loadedBytes) ? 3 : 0;
+  } else if (AllAscii(list)) {
     // Plain ASCII so far reads the same in every encoding: the first line
     // that is not decides, as it would in a load of the whole file.
     codec = TCodec::AsciiOnly;
@@ -71,13 +71,13 @@ bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVString
   Start(codec);
   const size_t unit = IsUtf16(codec) ? 2 : 1;
   // A UTF-16 text's odd last byte is the start of a unit still to come.
-  int64_t end = textStart + (LoadedBytes - textStart) / int64_t(unit) * int64_t(unit);
+  int64_t end = textStart + (loadedBytes - textStart) / int64_t(unit) * int64_t(unit);
   if (end <= textStart) {
-    if (LoadedBytes > textStart) {
-      FPending.resize(size_t(LoadedBytes - textStart));
-      if (!ReadAt(Fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), textStart)) return false;
+    if (loadedBytes > textStart) {
+      FPending.resize(size_t(loadedBytes - textStart));
+      if (!ReadAt(fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), textStart)) return false;
     }
-    FShownPartial = List.GetCount() > 0;
+    FShownPartial = list.GetCount() > 0;
     FAtTextStart = textStart == 0;
     return true;
   }
@@ -89,7 +89,7 @@ bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVString
   for (int64_t to = end; to > textStart;) {
     const int64_t from = std::max(textStart, to - kPiece);
     piece.resize(size_t(to - from));
-    if (!ReadAt(Fd, piece.data(), piece.size(), from)) return false;
+    if (!ReadAt(fd, piece.data(), piece.size(), from)) return false;
     int64_t i = int64_t(piece.size()) - int64_t(unit);
     for (; i >= 0; i -= int64_t(unit)) {
       if (int b = BreakAt(codec, piece.data(), size_t(i))) {
@@ -103,11 +103,11 @@ bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVString
   }
   FSkipLf = lastBreak == 13;
   FAtTextStart = lineStart == 0;
-  FPending.resize(size_t(LoadedBytes - lineStart));
+  FPending.resize(size_t(loadedBytes - lineStart));
   if (!FPending.empty() &&
-      !ReadAt(Fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), lineStart))
+      !ReadAt(fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), lineStart))
     return false;
-  FShownPartial = !FPending.empty() && List.GetCount() > 0;
+  FShownPartial = !FPending.empty() && list.GetCount() > 0;
   if (FPending.size() == 1 && IsUtf16(codec)) {
     // The load read an odd last byte as a unit of its own: as an LF after
     // a CR it was skipped and made no line.
@@ -184,18 +184,18 @@ bool TAppendDecoder::CanDecide() const {
 // The first line that is not plain ASCII has come: it decides as a load of
 // the whole file would (the first character's test, then whether what there
 // is from here on is UTF-8; a sequence cut at the end is no fault).
-void TAppendDecoder::Decide(TOVStringList& List) {
+void TAppendDecoder::Decide(TOVStringList& list) {
   bool bad = false;
   decode::CheckUtf8(reinterpret_cast<const uint8_t*>(FPending.data()), FPending.size(), bad);
   const bool utf8 = TOVStringList::LooksLikeUtf8(FPending.c_str()) || !bad;
   FCodec = utf8 ? TCodec::Utf8 : TCodec::Ansi;
-  List.SetEncoding(utf8 ? teUtf8 : teAscii);
+  list.SetEncoding(utf8 ? teUtf8 : teAscii);
 }
 
-int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t N) {
-  int32_t first = List.GetCount();
-  if (N == 0) return first;
-  FPending.append(reinterpret_cast<const char*>(Bytes), N);
+int32_t TAppendDecoder::Append(TOVStringList& list, const uint8_t* bytes, size_t n) {
+  int32_t first = list.GetCount();
+  if (n == 0) return first;
+  FPending.append(reinterpret_cast<const char*>(bytes), n);
   if (FAtTextStart) SkipLateMark();
   const size_t unit = IsUtf16(FCodec) ? 2 : 1;
   auto* p = reinterpret_cast<const uint8_t*>(FPending.data());
@@ -207,15 +207,15 @@ int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t
     }
   }
   if (FShownPartial) {
-    List.Delete(--first);
+    list.Delete(--first);
     FShownPartial = false;
   }
-  decode::TRun run = decode::AddLines(List, FCodec, p, FPending.size(), false);
+  decode::TRun run = decode::AddLines(list, FCodec, p, FPending.size(), false);
   FPending.erase(0, run.Consumed);
   p = reinterpret_cast<const uint8_t*>(FPending.data());
   if (FCodec == TCodec::AsciiOnly && CanDecide()) {
-    Decide(List);
-    run = decode::AddLines(List, FCodec, p, FPending.size(), false);
+    Decide(list);
+    run = decode::AddLines(list, FCodec, p, FPending.size(), false);
     FPending.erase(0, run.Consumed);
     p = reinterpret_cast<const uint8_t*>(FPending.data());
   }
@@ -225,10 +225,10 @@ int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t
   size_t show = FPending.size() - HeldBack();
   const bool cr = show >= unit && BreakAt(FCodec, p, show - unit) == 13;
   if (cr) show -= unit;
-  const int32_t before = List.GetCount();
-  if (show) decode::AddLines(List, FCodec, p, show, true);
-  if (List.GetCount() == before && cr) List.Add(std::u16string_view());
-  FShownPartial = List.GetCount() > before;
+  const int32_t before = list.GetCount();
+  if (show) decode::AddLines(list, FCodec, p, show, true);
+  if (list.GetCount() == before && cr) list.Add(std::u16string_view());
+  FShownPartial = list.GetCount() > before;
   return first;
 }
 

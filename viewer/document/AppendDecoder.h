@@ -20,26 +20,26 @@ namespace orvel {
 
 class TAppendDecoder {
  public:
-  // Takes up the file after a load of its first LoadedBytes bytes into List
+  // Takes up the file after a load of its first loadedBytes bytes into list
   // with the encoding the load found: reads the last line's bytes back from
-  // Fd so that appended bytes can complete it. False on a read error.
-  bool StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVStringList& List);
+  // fd so that appended bytes can complete it. False on a read error.
+  bool StartAfterLoad(int fd, int64_t loadedBytes, const TOVStringList& list);
 
-  // Adds the lines that Bytes complete or begin, replacing the incomplete
-  // last line. Returns the first line index that changed (List's count
+  // Adds the lines that bytes complete or begin, replacing the incomplete
+  // last line. Returns the first line index that changed (list's count
   // before the call when only lines were added). Call inside an update of
-  // List.
-  int32_t Append(TOVStringList& List, const uint8_t* Bytes, size_t N);
+  // list.
+  int32_t Append(TOVStringList& list, const uint8_t* bytes, size_t n);
 
  private:
-  // Starts on an empty text in Codec.
-  void Start(decode::TCodec Codec);
+  // Starts on an empty text in codec.
+  void Start(decode::TCodec codec);
   // Bytes at the end of FPending that cannot be shown yet.
   size_t HeldBack() const;
   void SkipLateMark();
   size_t FirstHighByte() const;
   bool CanDecide() const;
-  void Decide(TOVStringList& List);
+  void Decide(TOVStringList& list);
 
   decode::TCodec FCodec = decode::TCodec::Ansi;
   std::string FPending;          // bytes of the incomplete last line

@@ -12,40 +12,40 @@ namespace orvel {
 
 enum class TCompression : uint8_t { None, Gzip, Xz, Bzip2, Zstd };
 
-// The format whose magic bytes begin Head (N bytes; 10 are enough).
-TCompression CompressionOf(const uint8_t* Head, size_t N);
-// The format of the file open at Fd, read from its start without moving
+// The format whose magic bytes begin head (n bytes; 10 are enough).
+TCompression CompressionOf(const uint8_t* head, size_t n);
+// The format of the file open at fd, read from its start without moving
 // its position.
-TCompression CompressionOfFile(int Fd);
+TCompression CompressionOfFile(int fd);
 
-// Whether the file at Path is compressed (false when it cannot be read).
-bool IsCompressedFile(const std::string& Path);
+// Whether the file at path is compressed (false when it cannot be read).
+bool IsCompressedFile(const std::string& path);
 
 // The name without the extension that says it is compressed ("main.cpp.gz"
 // -> "main.cpp"; ".gz", ".xz", ".bz2", ".zst", ".zstd", letter case
 // ignored); other names unchanged.
-std::string WithoutCompressionExt(const std::string& Name);
+std::string WithoutCompressionExt(const std::string& name);
 
 class IByteSource {
  public:
   virtual ~IByteSource() = default;
-  // Up to N bytes; 0 at the end. A damaged or cut-off stream ends early
+  // Up to n bytes; 0 at the end. A damaged or cut-off stream ends early
   // and sets Damaged; a read error returns -1.
-  virtual ssize_t Read(uint8_t* Out, size_t N) = 0;
+  virtual ssize_t Read(uint8_t* out, size_t n) = 0;
   bool GetDamaged() const { return FDamaged; }
 
  protected:
   bool FDamaged = false;
 };
 
-// The bytes of the file open at Fd from its current position (Fd not owned).
-std::unique_ptr<IByteSource> MakeFileSource(int Fd);
-// The decompressed bytes of the file open at Fd, read from its current
-// position (Fd not owned); null for TCompression::None.
-std::unique_ptr<IByteSource> MakeDecompressingSource(int Fd, TCompression Format);
+// The bytes of the file open at fd from its current position (fd not owned).
+std::unique_ptr<IByteSource> MakeFileSource(int fd);
+// The decompressed bytes of the file open at fd, read from its current
+// position (fd not owned); null for TCompression::None.
+std::unique_ptr<IByteSource> MakeDecompressingSource(int fd, TCompression format);
 
-// The first bytes of the file at Path as the viewer shows them (decompressed
-// when it is compressed), at most N; empty when it cannot be read.
-std::string ReadShownHead(const std::string& Path, size_t N);
+// The first bytes of the file at path as the viewer shows them (decompressed
+// when it is compressed), at most n; empty when it cannot be read.
+std::string ReadShownHead(const std::string& path, size_t n);
 
 }  // namespace orvel

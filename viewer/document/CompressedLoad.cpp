@@ -16,19 +16,19 @@
 
 namespace orvel {
 
-bool DecompressedFits(uint64_t Bytes, uint64_t AvailableAtStart) {
+bool DecompressedFits(uint64_t bytes, uint64_t availableAtStart) {
   // The bytes themselves, then about two bytes of lines for each.
-  if (AvailableAtStart && Bytes > AvailableAtStart / 3) return false;
+  if (availableAtStart && bytes > availableAtStart / 3) return false;
   struct rlimit rl;
-  if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && Bytes > rl.rlim_cur / 2)
+  if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && bytes > rl.rlim_cur / 2)
     return false;
   return true;
 }
 
-TDecompressedFile DecompressToMemory(int Fd, TCompression Format) {
+TDecompressedFile DecompressToMemory(int fd, TCompression format) {
   TDecompressedFile out;
-  if (::lseek(Fd, 0, SEEK_SET) != 0) return out;
-  std::unique_ptr<IByteSource> src = MakeDecompressingSource(Fd, Format);
+  if (::lseek(fd, 0, SEEK_SET) != 0) return out;
+  std::unique_ptr<IByteSource> src = MakeDecompressingSource(fd, format);
   if (!src) return out;
   int mem = ::memfd_create("orvel-decompressed", MFD_CLOEXEC);
   if (mem < 0) throw EOutOfMemory();

@@ -18,15 +18,15 @@ struct TDecompressedFile {
   bool Damaged = false;   // the stream was cut off or damaged: Fd holds what came before
 };
 
-// Decompresses the file open at Fd (read from its start). Throws
+// Decompresses the file open at fd (read from its start). Throws
 // EOutOfMemory when the decompressed text would not fit in memory; nothing
 // is kept then.
-TDecompressedFile DecompressToMemory(int Fd, TCompression Format);
+TDecompressedFile DecompressToMemory(int fd, TCompression format);
 
-// Whether a decompressed text of Bytes bytes may be loaded: its bytes and
+// Whether a decompressed text of bytes bytes may be loaded: its bytes and
 // its decoded lines (about twice as many bytes) must fit in the memory
-// available when the load began (AvailableAtStart) and within the
+// available when the load began (availableAtStart) and within the
 // process's address-space limit, if any.
-bool DecompressedFits(uint64_t Bytes, uint64_t AvailableAtStart);
+bool DecompressedFits(uint64_t bytes, uint64_t availableAtStart);
 
 }  // namespace orvel

@@ -17,9 +17,9 @@
 namespace orvel {
 namespace {
 
-ssize_t ReadSome(int Fd, uint8_t* Out, size_t N) {
+ssize_t ReadSome(int fd, uint8_t* out, size_t n) {
   for (;;) {
-    ssize_t got = ::read(Fd, Out, N);
+    ssize_t got = ::read(fd, out, n);
     if (got < 0 && errno == EINTR) continue;
     return got;
   }
@@ -27,24 +27,24 @@ ssize_t ReadSome(int Fd, uint8_t* Out, size_t N) {
 
 class TFileSource : public IByteSource {
  public:
-  explicit TFileSource(int Fd) : FFd(Fd) {}
-  ssize_t Read(uint8_t* Out, size_t N) override { return ReadSome(FFd, Out, N); }
+  explicit TFileSource(int fd) : FFd(fd) {}
+  ssize_t Read(uint8_t* out, size_t n) override { return ReadSome(FFd, out, n); }
 
  private:
   int FFd;
 };
 
 // What every decompressor shares: the compressed input, read a piece at a
-// time. Step decodes from the input into [Out, Out + N) and reports what it
+// time. Step decodes from the input into [out, out + n) and reports what it
 // consumed and produced; a stream that cannot go on (damaged, or the file
 // ends inside it) stops the source with Damaged set.
 class TDecompressor : public IByteSource {
  public:
-  explicit TDecompressor(int Fd) : FFd(Fd), FIn(1 << 16) {}
+  explicit TDecompressor(int fd) : FFd(fd), FIn(1 << 16) {}
 
-  ssize_t Read(uint8_t* Out, size_t N) override {
+  ssize_t Read(uint8_t* out, size_t n) override {
     size_t made = 0;
-    while (made < N && !FDone) {
+    while (made < n && !FDone) {
       if (FAt == FHave && !FEof) {
         ssize_t got = ReadSome(FFd, FIn.data(), FIn.size());
         if (got < 0) return made ? ssize_t(made) : -1;
@@ -53,7 +53,7 @@ class TDecompressor : public IByteSource {
         FEof = got == 0;
       }
       size_t used = 0, produced = 0;
-      const TStep step = Step(FIn.data() + FAt, FHave - FAt, Out + made, N - made, used, produced);
+      const TStep step = Step(FIn.data() + FAt, FHave - FAt, out + made, n - made, used, produced);
       FAt += used;
       made += produced;
       if (step == TStep::Failed) {
@@ -81,8 +81,8 @@ class TDecompressor : public IByteSource {
 
  protected:
   enum class TStep { More, StreamEnd, Failed };
-  virtual TStep Step(const uint8_t* In, size_t InN, uint8_t* Out, size_t OutN, size_t& Used,
-                     size_t& Produced) = 0;
+  virtual TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
+                     size_t& produced) = 0;
   // Starts the next concatenated stream; false when that cannot be done.
   virtual bool Restart() = 0;
 
@@ -95,7 +95,7 @@ class TDecompressor : public IByteSource {
 
 class TGzipSource : public TDecompressor {
  public:
-  explicit TGzipSource(int Fd) : TDecompressor(Fd) {
+  explicit TGzipSource(int fd) : TDecompressor(fd) {
     FOk = inflateInit2(&FZ, 15 + 32) == Z_OK;  // gzip or zlib header
   }
   ~TGzipSource() override {
@@ -103,19 +103,19 @@ class TGzipSource : public TDecompressor {
   }
 
  protected:
-  TStep Step(const uint8_t* In, size_t InN, uint8_t* Out, size_t OutN, size_t& Used,
-             size_t& Produced) override {
+  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
+             size_t& produced) override {
     if (!FOk) return TStep::Failed;
-    FZ.next_in = const_cast<Bytef*>(In);
-    FZ.avail_in = uInt(std::min<size_t>(InN, UINT32_MAX));
-    FZ.next_out = Out;
-    FZ.avail_out = uInt(std::min<size_t>(OutN, UINT32_MAX));
+    FZ.next_in = const_cast<Bytef*>(in);
+    FZ.avail_in = uInt(std::min<size_t>(inN, UINT32_MAX));
+    FZ.next_out = out;
+    FZ.avail_out = uInt(std::min<size_t>(outN, UINT32_MAX));
     const uInt in0 = FZ.avail_in, out0 = FZ.avail_out;
     const int r = inflate(&FZ, Z_NO_FLUSH);
-    Used = in0 - FZ.avail_in;
-    Produced = out0 - FZ.avail_out;
+    used = in0 - FZ.avail_in;
+    produced = out0 - FZ.avail_out;
     if (r == Z_STREAM_END) return TStep::StreamEnd;
-    if (r == Z_OK || (r == Z_BUF_ERROR && (Used || Produced || InN == 0))) return TStep::More;
+    if (r == Z_OK || (r == Z_BUF_ERROR && (used || produced || inN == 0))) return TStep::More;
     return TStep::Failed;
   }
   bool Restart() override { return inflateReset(&FZ) == Z_OK; }
@@ -127,23 +127,23 @@ class TGzipSource : public TDecompressor {
 
 class TXzSource : public TDecompressor {
  public:
-  explicit TXzSource(int Fd) : TDecompressor(Fd) {
+  explicit TXzSource(int fd) : TDecompressor(fd) {
     FOk = lzma_stream_decoder(&FS, UINT64_MAX, LZMA_CONCATENATED) == LZMA_OK;
   }
   ~TXzSource() override { lzma_end(&FS); }
 
  protected:
-  TStep Step(const uint8_t* In, size_t InN, uint8_t* Out, size_t OutN, size_t& Used,
-             size_t& Produced) override {
+  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
+             size_t& produced) override {
     if (!FOk) return TStep::Failed;
-    FS.next_in = In;
-    FS.avail_in = InN;
-    FS.next_out = Out;
-    FS.avail_out = OutN;
+    FS.next_in = in;
+    FS.avail_in = inN;
+    FS.next_out = out;
+    FS.avail_out = outN;
     // With LZMA_CONCATENATED the decoder is told where the input ends.
-    const lzma_ret r = lzma_code(&FS, InN == 0 ? LZMA_FINISH : LZMA_RUN);
-    Used = InN - FS.avail_in;
-    Produced = OutN - FS.avail_out;
+    const lzma_ret r = lzma_code(&FS, inN == 0 ? LZMA_FINISH : LZMA_RUN);
+    used = inN - FS.avail_in;
+    produced = outN - FS.avail_out;
     if (r == LZMA_STREAM_END) return TStep::StreamEnd;
     if (r == LZMA_OK) return TStep::More;
     return TStep::Failed;
@@ -157,23 +157,23 @@ class TXzSource : public TDecompressor {
 
 class TBzip2Source : public TDecompressor {
  public:
-  explicit TBzip2Source(int Fd) : TDecompressor(Fd) { FOk = BZ2_bzDecompressInit(&FS, 0, 0) == BZ_OK; }
+  explicit TBzip2Source(int fd) : TDecompressor(fd) { FOk = BZ2_bzDecompressInit(&FS, 0, 0) == BZ_OK; }
   ~TBzip2Source() override {
     if (FOk) BZ2_bzDecompressEnd(&FS);
   }
 
  protected:
-  TStep Step(const uint8_t* In, size_t InN, uint8_t* Out, size_t OutN, size_t& Used,
-             size_t& Produced) override {
+  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
+             size_t& produced) override {
     if (!FOk) return TStep::Failed;
-    FS.next_in = const_cast<char*>(reinterpret_cast<const char*>(In));
-    FS.avail_in = unsigned(std::min<size_t>(InN, UINT32_MAX));
-    FS.next_out = reinterpret_cast<char*>(Out);
-    FS.avail_out = unsigned(std::min<size_t>(OutN, UINT32_MAX));
+    FS.next_in = const_cast<char*>(reinterpret_cast<const char*>(in));
+    FS.avail_in = unsigned(std::min<size_t>(inN, UINT32_MAX));
+    FS.next_out = reinterpret_cast<char*>(out);
+    FS.avail_out = unsigned(std::min<size_t>(outN, UINT32_MAX));
     const unsigned in0 = FS.avail_in, out0 = FS.avail_out;
     const int r = BZ2_bzDecompress(&FS);
-    Used = in0 - FS.avail_in;
-    Produced = out0 - FS.avail_out;
+    used = in0 - FS.avail_in;
+    produced = out0 - FS.avail_out;
     if (r == BZ_STREAM_END) return TStep::StreamEnd;
     if (r == BZ_OK) return TStep::More;
     return TStep::Failed;
@@ -192,18 +192,18 @@ class TBzip2Source : public TDecompressor {
 
 class TZstdSource : public TDecompressor {
  public:
-  explicit TZstdSource(int Fd) : TDecompressor(Fd), FD(ZSTD_createDStream()) {}
+  explicit TZstdSource(int fd) : TDecompressor(fd), FD(ZSTD_createDStream()) {}
   ~TZstdSource() override { ZSTD_freeDStream(FD); }
 
  protected:
-  TStep Step(const uint8_t* In, size_t InN, uint8_t* Out, size_t OutN, size_t& Used,
-             size_t& Produced) override {
+  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
+             size_t& produced) override {
     if (!FD) return TStep::Failed;
-    ZSTD_inBuffer in{In, InN, 0};
-    ZSTD_outBuffer out{Out, OutN, 0};
-    const size_t r = ZSTD_decompressStream(FD, &out, &in);
-    Used = in.pos;
-    Produced = out.pos;
+    ZSTD_inBuffer inBuf{in, inN, 0};
+    ZSTD_outBuffer outBuf{out, outN, 0};
+    const size_t r = ZSTD_decompressStream(FD, &outBuf, &inBuf);
+    used = inBuf.pos;
+    produced = outBuf.pos;
     if (ZSTD_isError(r)) return TStep::Failed;
     // 0: a frame is complete; the next one (if any) starts on its own.
     return r == 0 ? TStep::StreamEnd : TStep::More;
@@ -214,82 +214,82 @@ class TZstdSource : public TDecompressor {
   ZSTD_DStream* FD;
 };
 
-bool EndsWithNoCase(const std::string& S, const char* Suffix) {
-  const size_t n = std::strlen(Suffix);
-  if (S.size() <= n) return false;
+bool EndsWithNoCase(const std::string& s, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  if (s.size() <= n) return false;
   for (size_t i = 0; i < n; ++i) {
-    char c = S[S.size() - n + i];
+    char c = s[s.size() - n + i];
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    if (c != Suffix[i]) return false;
+    if (c != suffix[i]) return false;
   }
   return true;
 }
 
 }  // namespace
 
-TCompression CompressionOf(const uint8_t* H, size_t N) {
-  if (N >= 2 && H[0] == 0x1F && H[1] == 0x8B) return TCompression::Gzip;
-  if (N >= 6 && std::memcmp(H, "\xFD" "7zXZ\0", 6) == 0) return TCompression::Xz;
-  if (N >= 4 && std::memcmp(H, "\x28\xB5\x2F\xFD", 4) == 0) return TCompression::Zstd;
+TCompression CompressionOf(const uint8_t* h, size_t n) {
+  if (n >= 2 && h[0] == 0x1F && h[1] == 0x8B) return TCompression::Gzip;
+  if (n >= 6 && std::memcmp(h, "\xFD" "7zXZ\0", 6) == 0) return TCompression::Xz;
+  if (n >= 4 && std::memcmp(h, "\x28\xB5\x2F\xFD", 4) == 0) return TCompression::Zstd;
   // "BZh1".."BZh9" alone begins plenty of text: the first block's magic
   // (or the end-of-stream magic of an empty stream) must follow.
-  if (N >= 10 && H[0] == 'B' && H[1] == 'Z' && H[2] == 'h' && H[3] >= '1' && H[3] <= '9' &&
-      (std::memcmp(H + 4, "\x31\x41\x59\x26\x53\x59", 6) == 0 ||
-       std::memcmp(H + 4, "\x17\x72\x45\x38\x50\x90", 6) == 0))
+  if (n >= 10 && h[0] == 'B' && h[1] == 'Z' && h[2] == 'h' && h[3] >= '1' && h[3] <= '9' &&
+      (std::memcmp(h + 4, "\x31\x41\x59\x26\x53\x59", 6) == 0 ||
+       std::memcmp(h + 4, "\x17\x72\x45\x38\x50\x90", 6) == 0))
     return TCompression::Bzip2;
   return TCompression::None;
 }
 
-TCompression CompressionOfFile(int Fd) {
+TCompression CompressionOfFile(int fd) {
   uint8_t head[10];
   ssize_t got;
-  do got = ::pread(Fd, head, sizeof head, 0);
+  do got = ::pread(fd, head, sizeof head, 0);
   while (got < 0 && errno == EINTR);
   return got > 0 ? CompressionOf(head, size_t(got)) : TCompression::None;
 }
 
-bool IsCompressedFile(const std::string& Path) {
-  int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+bool IsCompressedFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   const bool compressed = CompressionOfFile(fd) != TCompression::None;
   ::close(fd);
   return compressed;
 }
 
-std::string WithoutCompressionExt(const std::string& Name) {
+std::string WithoutCompressionExt(const std::string& name) {
   for (const char* ext : {".gz", ".xz", ".bz2", ".zst", ".zstd"}) {
-    if (!EndsWithNoCase(Name, ext)) continue;
-    const std::string stem = Name.substr(0, Name.size() - std::strlen(ext));
+    if (!EndsWithNoCase(name, ext)) continue;
+    const std::string stem = name.substr(0, name.size() - std::strlen(ext));
     // ".gz" alone (a hidden file's whole name) is no extension.
     if (!stem.empty() && stem.back() != '/') return stem;
   }
-  return Name;
+  return name;
 }
 
-std::unique_ptr<IByteSource> MakeFileSource(int Fd) { return std::make_unique<TFileSource>(Fd); }
+std::unique_ptr<IByteSource> MakeFileSource(int fd) { return std::make_unique<TFileSource>(fd); }
 
-std::unique_ptr<IByteSource> MakeDecompressingSource(int Fd, TCompression Format) {
-  switch (Format) {
-    case TCompression::Gzip: return std::make_unique<TGzipSource>(Fd);
-    case TCompression::Xz: return std::make_unique<TXzSource>(Fd);
-    case TCompression::Bzip2: return std::make_unique<TBzip2Source>(Fd);
-    case TCompression::Zstd: return std::make_unique<TZstdSource>(Fd);
+std::unique_ptr<IByteSource> MakeDecompressingSource(int fd, TCompression format) {
+  switch (format) {
+    case TCompression::Gzip: return std::make_unique<TGzipSource>(fd);
+    case TCompression::Xz: return std::make_unique<TXzSource>(fd);
+    case TCompression::Bzip2: return std::make_unique<TBzip2Source>(fd);
+    case TCompression::Zstd: return std::make_unique<TZstdSource>(fd);
     case TCompression::None: break;
   }
   return nullptr;
 }
 
-std::string ReadShownHead(const std::string& Path, size_t N) {
-  int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+std::string ReadShownHead(const std::string& path, size_t n) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {};
   std::unique_ptr<IByteSource> src = MakeDecompressingSource(fd, CompressionOfFile(fd));
   if (!src) src = MakeFileSource(fd);
-  std::string head(N, '\0');
+  std::string head(n, '\0');
   size_t got = 0;
-  while (got < N) {
-    ssize_t n = src->Read(reinterpret_cast<uint8_t*>(head.data()) + got, N - got);
-    if (n <= 0) break;
-    got += size_t(n);
+  while (got < n) {
+    ssize_t r = src->Read(reinterpret_cast<uint8_t*>(head.data()) + got, n - got);
+    if (r <= 0) break;
+    got += size_t(r);
   }
   src.reset();
   ::close(fd);

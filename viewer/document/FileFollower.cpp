@@ -11,22 +11,22 @@
 
 namespace orvel {
 
-bool TFileFollower::Start(const std::string& Path, const TOVStringList& List) {
+bool TFileFollower::Start(const std::string& path, const TOVStringList& list) {
   Stop();
-  int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
   // A compressed file is not followed: its bytes are not the text's.
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || CompressionOfFile(fd) != TCompression::None ||
-      !FDecoder.StartAfterLoad(fd, List.GetLoadedBytes(), List)) {
+      !FDecoder.StartAfterLoad(fd, list.GetLoadedBytes(), list)) {
     ::close(fd);
     return false;
   }
   FFd = fd;
-  FPath = Path;
+  FPath = path;
   FDev = st.st_dev;
   FIno = st.st_ino;
-  FOffset = List.GetLoadedBytes();
+  FOffset = list.GetLoadedBytes();
   return true;
 }
 
@@ -50,11 +50,11 @@ TFileFollower::TChange TFileFollower::Check() const {
   return st.st_size > FOffset ? TChange::Grew : TChange::None;
 }
 
-int32_t TFileFollower::ReadAppended(TOVStringList& List, size_t MaxBytes) {
+int32_t TFileFollower::ReadAppended(TOVStringList& list, size_t maxBytes) {
   if (FFd < 0) return -1;
   struct stat st;
   if (::fstat(FFd, &st) != 0 || st.st_size <= FOffset) return -1;
-  std::vector<uint8_t> bytes(size_t(std::min<int64_t>(st.st_size - FOffset, int64_t(MaxBytes))));
+  std::vector<uint8_t> bytes(size_t(std::min<int64_t>(st.st_size - FOffset, int64_t(maxBytes))));
   size_t got = 0;
   while (got < bytes.size()) {
     ssize_t n = ::pread(FFd, bytes.data() + got, bytes.size() - got, FOffset + int64_t(got));
@@ -64,7 +64,7 @@ int32_t TFileFollower::ReadAppended(TOVStringList& List, size_t MaxBytes) {
   }
   if (!got) return -1;
   FOffset += int64_t(got);
-  return FDecoder.Append(List, bytes.data(), got);
+  return FDecoder.Append(list, bytes.data(), got);
 }
 
 }  // namespace orvel

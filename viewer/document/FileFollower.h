@@ -24,18 +24,18 @@ class TFileFollower {
   TFileFollower(const TFileFollower&) = delete;
   TFileFollower& operator=(const TFileFollower&) = delete;
 
-  // Starts after List was loaded from Path (List's GetLoadedBytes tells how
+  // Starts after list was loaded from path (list's GetLoadedBytes tells how
   // far). False when the file cannot be opened or read back.
-  bool Start(const std::string& Path, const TOVStringList& List);
+  bool Start(const std::string& path, const TOVStringList& list);
   void Stop();
   bool GetActive() const { return FFd >= 0; }
   const std::string& GetPath() const { return FPath; }
 
   TChange Check() const;
-  // Reads at most MaxBytes of what was appended and adds it to List (call
-  // inside an update of List). Returns the first line that changed, or -1
+  // Reads at most maxBytes of what was appended and adds it to list (call
+  // inside an update of list). Returns the first line that changed, or -1
   // when nothing was read. More may be left: Check says Grew again.
-  int32_t ReadAppended(TOVStringList& List, size_t MaxBytes = size_t(8) << 20);
+  int32_t ReadAppended(TOVStringList& list, size_t maxBytes = size_t(8) << 20);
 
  private:
   std::string FPath;

@@ -15,39 +15,39 @@ inline char16_t Upper(char16_t c) {
 
 }  // namespace
 
-TOVStringHash::TOVStringHash(int32_t Size) : FSize(Size > 0 ? Size : 1), FBuckets(size_t(FSize), -1) {}
+TOVStringHash::TOVStringHash(int32_t size) : FSize(size > 0 ? size : 1), FBuckets(size_t(FSize), -1) {}
 
 TOVStringHash::~TOVStringHash() { Clear(); }
 
-uint32_t TOVStringHash::Hash(std::u16string_view Key) const {
+uint32_t TOVStringHash::Hash(std::u16string_view key) const {
   // Each unit adds its own remainder; the sum itself is not reduced.
   uint32_t h = 0;
   if (FCaseSensitive) {
-    for (char16_t c : Key) h += c % 127u;
+    for (char16_t c : key) h += c % 127u;
   } else {
-    for (char16_t c : Key) h += Upper(c) % 127u;
+    for (char16_t c : key) h += Upper(c) % 127u;
   }
   return h;
 }
 
-void TOVStringHash::Add(std::u16string_view Key, int32_t Value) {
-  int32_t& head = FBuckets[Hash(Key) % uint32_t(FSize)];
-  FNodes.push_back({head, Value, Key.data(), int32_t(Key.size())});
+void TOVStringHash::Add(std::u16string_view key, int32_t value) {
+  int32_t& head = FBuckets[Hash(key) % uint32_t(FSize)];
+  FNodes.push_back({head, value, key.data(), int32_t(key.size())});
   head = int32_t(FNodes.size() - 1);
 }
 
-const TOVStringHash::THashItem* TOVStringHash::Find(std::u16string_view Key) const {
-  for (int32_t i = FBuckets[Hash(Key) % uint32_t(FSize)]; i >= 0; i = FNodes[size_t(i)].Next) {
+const TOVStringHash::THashItem* TOVStringHash::Find(std::u16string_view key) const {
+  for (int32_t i = FBuckets[Hash(key) % uint32_t(FSize)]; i >= 0; i = FNodes[size_t(i)].Next) {
     const THashItem& n = FNodes[size_t(i)];
-    if (size_t(n.KeyLength) != Key.size()) continue;
+    if (size_t(n.KeyLength) != key.size()) continue;
     if (FCaseSensitive) {
-      if (std::u16string_view(n.Key, Key.size()) == Key) return &n;
+      if (std::u16string_view(n.Key, key.size()) == key) return &n;
     } else {
       // Equal after upper-casing, the same mapping the hash uses, so that
       // keys that compare equal always share a bucket.
       size_t j = 0;
-      while (j < Key.size() && (n.Key[j] == Key[j] || Upper(n.Key[j]) == Upper(Key[j]))) ++j;
-      if (j == Key.size()) return &n;
+      while (j < key.size() && (n.Key[j] == key[j] || Upper(n.Key[j]) == Upper(key[j]))) ++j;
+      if (j == key.size()) return &n;
     }
   }
   return nullptr;
@@ -67,9 +67,9 @@ void TOVHashedStringList::Changed() {
   FValid = false;
 }
 
-int32_t TOVHashedStringList::IndexOf(std::u16string_view S) {
+int32_t TOVHashedStringList::IndexOf(std::u16string_view s) {
   if (!FValid) Rebuild();
-  return FHash.ValueOf(S);
+  return FHash.ValueOf(s);
 }
 
 void TOVHashedStringList::Rebuild() {

@@ -22,25 +22,25 @@ TOVStringList::~TOVStringList() {
   TOVStringList::SetCapacity(0);
 }
 
-std::u16string_view TOVStringList::View(const char16_t* S) {
-  return S ? std::u16string_view(S) : std::u16string_view();
+std::u16string_view TOVStringList::View(const char16_t* s) {
+  return s ? std::u16string_view(s) : std::u16string_view();
 }
 
 // ---- Storage. -----------------------------------------------------------
 
-void TOVStringList::SetCapacity(int32_t NewCapacity) {
-  if (NewCapacity == FCapacity) return;
-  if (NewCapacity < FCount) NewCapacity = FCount;  // never drops lines
-  if (NewCapacity == 0) {
+void TOVStringList::SetCapacity(int32_t newCapacity) {
+  if (newCapacity == FCapacity) return;
+  if (newCapacity < FCount) newCapacity = FCount;  // never drops lines
+  if (newCapacity == 0) {
     std::free(FItems);
     FItems = nullptr;
     FCapacity = 0;
     return;
   }
-  void* p = std::realloc(FItems, size_t(NewCapacity) * sizeof(TLineSlot));
+  void* p = std::realloc(FItems, size_t(newCapacity) * sizeof(TLineSlot));
   if (!p) throw EOutOfMemory();
   FItems = static_cast<TLineSlot*>(p);
-  FCapacity = NewCapacity;
+  FCapacity = newCapacity;
 }
 
 void TOVStringList::Grow() {
@@ -52,14 +52,14 @@ void TOVStringList::Grow() {
   SetCapacity(FCapacity + delta);
 }
 
-TOVStringList::TLineSlot TOVStringList::MakeLine(std::u16string_view S, void* AObject, bool Styled) {
-  if (S.size() >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
-  const int32_t len = int32_t(S.size());
+TOVStringList::TLineSlot TOVStringList::MakeLine(std::u16string_view s, void* AObject, bool styled) {
+  if (s.size() >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
+  const int32_t len = int32_t(s.size());
   auto* text = reinterpret_cast<char16_t*>(FTexts.Alloc(size_t(len) + 1));
-  if (len) std::memcpy(text, S.data(), size_t(len) * 2);
+  if (len) std::memcpy(text, s.data(), size_t(len) * 2);
   text[len] = 0;
   int16_t* styles = nullptr;
-  if (Styled && len) {
+  if (styled && len) {
     try {
       styles = reinterpret_cast<int16_t*>(FStyles.Alloc(size_t(len)));
     } catch (...) {
@@ -72,15 +72,15 @@ TOVStringList::TLineSlot TOVStringList::MakeLine(std::u16string_view S, void* AO
 
 TOVStringList::TContent::~TContent() { std::free(Items); }
 
-void TOVStringList::SwapContent(TContent& C) {
-  std::swap(FItems, C.Items);
-  std::swap(FCount, C.Count);
-  std::swap(FCapacity, C.Capacity);
-  FTexts.Swap(C.Texts);
-  FStyles.Swap(C.Styles);
-  std::swap(FTextLoaded, C.TextLoaded);
-  std::swap(FEncoding, C.Encoding);
-  std::swap(FBigEndian, C.BigEndian);
+void TOVStringList::SwapContent(TContent& c) {
+  std::swap(FItems, c.Items);
+  std::swap(FCount, c.Count);
+  std::swap(FCapacity, c.Capacity);
+  FTexts.Swap(c.Texts);
+  FStyles.Swap(c.Styles);
+  std::swap(FTextLoaded, c.TextLoaded);
+  std::swap(FEncoding, c.Encoding);
+  std::swap(FBigEndian, c.BigEndian);
 }
 
 bool TOVStringList::DecodesInPlace() const {
@@ -93,35 +93,35 @@ bool TOVStringList::DecodesInPlace() const {
   return FInPlace;
 }
 
-char16_t* TOVStringList::LineRoom(size_t MaxUnits) {
-  if (MaxUnits >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
-  FRoomUnits = MaxUnits;
+char16_t* TOVStringList::LineRoom(size_t maxUnits) {
+  if (maxUnits >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
+  FRoomUnits = maxUnits;
   if (!DecodesInPlace()) {
-    FRoomCopy.resize(MaxUnits);
+    FRoomCopy.resize(maxUnits);
     return FRoom = FRoomCopy.data();
   }
   if (FCount == FCapacity) Grow();
-  FRoom = reinterpret_cast<char16_t*>(FTexts.Alloc(MaxUnits + 1));
+  FRoom = reinterpret_cast<char16_t*>(FTexts.Alloc(maxUnits + 1));
   return FRoom;
 }
 
-void TOVStringList::AddDecoded(size_t Units) {
+void TOVStringList::AddDecoded(size_t units) {
   if (FRoom == FRoomCopy.data()) {
     FRoom = nullptr;
-    Add(std::u16string_view(FRoomCopy.data(), Units));
+    Add(std::u16string_view(FRoomCopy.data(), units));
     return;
   }
   char16_t* text = FRoom;
   FRoom = nullptr;
-  FTexts.Trim(reinterpret_cast<uint16_t*>(text), FRoomUnits + 1, Units + 1);
-  text[Units] = 0;
-  const int32_t len = int32_t(Units);
+  FTexts.Trim(reinterpret_cast<uint16_t*>(text), FRoomUnits + 1, units + 1);
+  text[units] = 0;
+  const int32_t len = int32_t(units);
   int16_t* styles = nullptr;
   if (len && GetStyled()) {
     try {
-      styles = reinterpret_cast<int16_t*>(FStyles.Alloc(Units));
+      styles = reinterpret_cast<int16_t*>(FStyles.Alloc(units));
     } catch (...) {
-      FTexts.Release(reinterpret_cast<uint16_t*>(text), Units + 1);
+      FTexts.Release(reinterpret_cast<uint16_t*>(text), units + 1);
       throw;
     }
   }
@@ -129,24 +129,24 @@ void TOVStringList::AddDecoded(size_t Units) {
   Changed();
 }
 
-void TOVStringList::StoreLine(int32_t Index, std::u16string_view S, void* AObject, bool Styled) {
+void TOVStringList::StoreLine(int32_t index, std::u16string_view s, void* AObject, bool styled) {
   if (FCount == FCapacity) Grow();
-  TLineSlot line = MakeLine(S, AObject, Styled);
-  if (Index < FCount)
-    std::memmove(FItems + Index + 1, FItems + Index, size_t(FCount - Index) * sizeof(TLineSlot));
-  FItems[Index] = line;
+  TLineSlot line = MakeLine(s, AObject, styled);
+  if (index < FCount)
+    std::memmove(FItems + index + 1, FItems + index, size_t(FCount - index) * sizeof(TLineSlot));
+  FItems[index] = line;
   ++FCount;
 }
 
-void TOVStringList::ReplaceLine(int32_t Index, std::u16string_view S, bool Styled) {
+void TOVStringList::ReplaceLine(int32_t index, std::u16string_view s, bool styled) {
   // The new text is stored first, so that a failed allocation keeps the line.
-  TLineSlot line = MakeLine(S, FItems[Index].Object, Styled);
-  ReleaseLine(Index);
-  FItems[Index] = line;
+  TLineSlot line = MakeLine(s, FItems[index].Object, styled);
+  ReleaseLine(index);
+  FItems[index] = line;
 }
 
-void TOVStringList::ReleaseLine(int32_t Index) {
-  TLineSlot& s = FItems[Index];
+void TOVStringList::ReleaseLine(int32_t index) {
+  TLineSlot& s = FItems[index];
   FTexts.Release(reinterpret_cast<const uint16_t*>(s.Text), size_t(s.Length) + 1);
   if (s.Styles) FStyles.Release(reinterpret_cast<const uint16_t*>(s.Styles), size_t(s.Length));
   s.Text = u"";
@@ -154,10 +154,10 @@ void TOVStringList::ReleaseLine(int32_t Index) {
   s.Length = 0;
 }
 
-void TOVStringList::RemoveSlot(int32_t Index) {
+void TOVStringList::RemoveSlot(int32_t index) {
   --FCount;
-  if (Index < FCount)
-    std::memmove(FItems + Index, FItems + Index + 1, size_t(FCount - Index) * sizeof(TLineSlot));
+  if (index < FCount)
+    std::memmove(FItems + index, FItems + index + 1, size_t(FCount - index) * sizeof(TLineSlot));
 }
 
 void TOVStringList::ReleaseAll() {
@@ -168,30 +168,30 @@ void TOVStringList::ReleaseAll() {
 
 // ---- Lines. -------------------------------------------------------------
 
-int32_t TOVStringList::Add(std::u16string_view S) { return AddObject(S, nullptr); }
+int32_t TOVStringList::Add(std::u16string_view s) { return AddObject(s, nullptr); }
 
-int32_t TOVStringList::AddObject(std::u16string_view S, void* AObject) {
-  StoreLine(FCount, S, AObject, false);
+int32_t TOVStringList::AddObject(std::u16string_view s, void* AObject) {
+  StoreLine(FCount, s, AObject, false);
   Changed();
   return FCount - 1;
 }
 
-void TOVStringList::Insert(int32_t Index, std::u16string_view S) {
-  CheckIndex(Index, u"TOVStringList.Insert");
-  StoreLine(Index, S, nullptr, false);
+void TOVStringList::Insert(int32_t index, std::u16string_view s) {
+  CheckIndex(index, u"TOVStringList.Insert");
+  StoreLine(index, s, nullptr, false);
   Changed();
 }
 
-void TOVStringList::Delete(int32_t Index) {
-  CheckIndex(Index, u"TOVStringList.Delete");
-  ReleaseLine(Index);
-  RemoveSlot(Index);
+void TOVStringList::Delete(int32_t index) {
+  CheckIndex(index, u"TOVStringList.Delete");
+  ReleaseLine(index);
+  RemoveSlot(index);
   Changed();
 }
 
-void TOVStringList::Set(int32_t Index, std::u16string_view S) {
-  CheckIndex(Index, u"TOVStringList.Set");
-  ReplaceLine(Index, S, false);
+void TOVStringList::Set(int32_t index, std::u16string_view s) {
+  CheckIndex(index, u"TOVStringList.Set");
+  ReplaceLine(index, s, false);
   Changed();
 }
 
@@ -201,14 +201,14 @@ void TOVStringList::Clear() {
   Changed();
 }
 
-void* TOVStringList::GetObject(int32_t Index) const {
-  CheckIndex(Index, u"TOVStringList.GetObject");
-  return FItems[Index].Object;
+void* TOVStringList::GetObject(int32_t index) const {
+  CheckIndex(index, u"TOVStringList.GetObject");
+  return FItems[index].Object;
 }
 
-void TOVStringList::SetObject(int32_t Index, void* AObject) {
-  CheckIndex(Index, u"TOVStringList.SetObject");
-  FItems[Index].Object = AObject;
+void TOVStringList::SetObject(int32_t index, void* AObject) {
+  CheckIndex(index, u"TOVStringList.SetObject");
+  FItems[index].Object = AObject;
 }
 
 // ---- Updates. -----------------------------------------------------------
@@ -227,28 +227,28 @@ void TOVStringList::Changed() {
 
 // ---- Sorting and search. ------------------------------------------------
 
-void TOVStringList::ExchangeItems(int32_t I, int32_t J) { std::swap(FItems[I], FItems[J]); }
+void TOVStringList::ExchangeItems(int32_t i, int32_t j) { std::swap(FItems[i], FItems[j]); }
 
-void TOVStringList::QuickSort(int32_t L, int32_t R) {
+void TOVStringList::QuickSort(int32_t l, int32_t r) {
   // Hoare partitioning around the middle line; recursion on the left part,
   // iteration on the right. Only slots move, so the pivot's text stays put.
-  int32_t I;
+  int32_t i;
   do {
-    I = L;
-    int32_t J = R;
-    std::u16string_view P = GetView(int32_t((int64_t(L) + R) / 2));
+    i = l;
+    int32_t j = r;
+    std::u16string_view p = GetView(int32_t((int64_t(l) + r) / 2));
     do {
-      while (CompareText(GetView(I), P) < 0) ++I;
-      while (CompareText(GetView(J), P) > 0) --J;
-      if (I <= J) {
-        ExchangeItems(I, J);
-        ++I;
-        --J;
+      while (CompareText(GetView(i), p) < 0) ++i;
+      while (CompareText(GetView(j), p) > 0) --j;
+      if (i <= j) {
+        ExchangeItems(i, j);
+        ++i;
+        --j;
       }
-    } while (I <= J);
-    if (L < J) QuickSort(L, J);
-    L = I;
-  } while (I < R);
+    } while (i <= j);
+    if (l < j) QuickSort(l, j);
+    l = i;
+  } while (i < r);
 }
 
 void TOVStringList::Sort() {
@@ -257,22 +257,22 @@ void TOVStringList::Sort() {
   Changed();
 }
 
-void TOVStringList::SetSorted(bool Value) {
-  if (Value == FSorted) return;
-  FSorted = Value;
-  if (Value && FCount > 0) QuickSort(0, FCount - 1);
+void TOVStringList::SetSorted(bool value) {
+  if (value == FSorted) return;
+  FSorted = value;
+  if (value && FCount > 0) QuickSort(0, FCount - 1);
 }
 
-int32_t TOVStringList::IndexOf(std::u16string_view S) {
+int32_t TOVStringList::IndexOf(std::u16string_view s) {
   if (!FSorted) {
     for (int32_t i = 0; i < FCount; ++i)
-      if (GetView(i) == S) return i;  // the case-sensitive order is 0 only for identical texts
+      if (GetView(i) == s) return i;  // the case-sensitive order is 0 only for identical texts
     return -1;
   }
   int32_t lo = 0, hi = FCount - 1;
   while (lo <= hi) {
     int32_t mid = int32_t((int64_t(lo) + hi) / 2);
-    int c = FCaseSensitive ? CompareText(GetView(mid), S) : CompareTextI(GetView(mid), S);
+    int c = FCaseSensitive ? CompareText(GetView(mid), s) : CompareTextI(GetView(mid), s);
     if (c == 0) return mid;
     if (c > 0)
       hi = mid - 1;
@@ -284,12 +284,12 @@ int32_t TOVStringList::IndexOf(std::u16string_view S) {
 
 // ---- Copying. -----------------------------------------------------------
 
-void TOVStringList::AddStrings(const TOVStringList& Strings) {
+void TOVStringList::AddStrings(const TOVStringList& strings) {
   BeginUpdate();
   try {
     // Counted first, so that adding a list to itself doubles it once.
-    const int32_t n = Strings.FCount;
-    for (int32_t i = 0; i < n; ++i) AddObject(Strings.GetView(i), Strings.FItems[i].Object);
+    const int32_t n = strings.FCount;
+    for (int32_t i = 0; i < n; ++i) AddObject(strings.GetView(i), strings.FItems[i].Object);
   } catch (...) {
     EndUpdate();
     throw;
@@ -297,17 +297,17 @@ void TOVStringList::AddStrings(const TOVStringList& Strings) {
   EndUpdate();
 }
 
-void TOVStringList::Assign(const TOVStringList& Source) {
-  if (std::u16string_view(Source.ClassName()) != u"TOVStringList")
-    throw EConvertError(Source.ClassName(), ClassName());
-  if (&Source == this) return;  // clearing first would lose the lines
+void TOVStringList::Assign(const TOVStringList& source) {
+  if (std::u16string_view(source.ClassName()) != u"TOVStringList")
+    throw EConvertError(source.ClassName(), ClassName());
+  if (&source == this) return;  // clearing first would lose the lines
   BeginUpdate();
   try {
     Clear();
-    FDelimiter = Source.FDelimiter;
-    FCaseSensitive = Source.FCaseSensitive;
-    FSorted = Source.FSorted;
-    AddStrings(Source);
+    FDelimiter = source.FDelimiter;
+    FCaseSensitive = source.FCaseSensitive;
+    FSorted = source.FSorted;
+    AddStrings(source);
   } catch (...) {
     EndUpdate();
     throw;
@@ -329,24 +329,24 @@ std::u16string TOVStringList::GetDelimitedText() const {
   return out;
 }
 
-void TOVStringList::SetDelimitedText(std::u16string_view Value) {
+void TOVStringList::SetDelimitedText(std::u16string_view value) {
   if (FDelimiter == 0) return;
   const uint8_t d = uint8_t(FDelimiter);
   // Only 7-bit delimiters split; others match no unit.
   const char16_t delim = d < 0x80 ? char16_t(d) : char16_t(0);
   auto isSeparator = [delim](char16_t c) { return c == u'\n' || c == u'\r' || (delim && c == delim); };
   // The text ends at its first zero unit, as a zero-terminated text would.
-  size_t end = Value.find(u'\0');
-  if (end == std::u16string_view::npos) end = Value.size();
+  size_t end = value.find(u'\0');
+  if (end == std::u16string_view::npos) end = value.size();
   BeginUpdate();
   try {
     Clear();
     size_t i = 0;
     while (i < end) {
       size_t start = i;
-      while (i < end && !isSeparator(Value[i])) ++i;
-      Add(Value.substr(start, i - start));  // items of any length are kept whole
-      while (i < end && isSeparator(Value[i])) ++i;
+      while (i < end && !isSeparator(value[i])) ++i;
+      Add(value.substr(start, i - start));  // items of any length are kept whole
+      while (i < end && isSeparator(value[i])) ++i;
     }
   } catch (...) {
     EndUpdate();

@@ -44,14 +44,14 @@ enum class TCompression : uint8_t;  // ByteSource.h
 constexpr int64_t kLargeFileSize = 104857600;  // 100 MiB
 // Caps the memory a load plans for below what the system has available
 // (0: no cap beyond that).
-void SetLoadMemoryLimit(uint64_t Bytes);
+void SetLoadMemoryLimit(uint64_t bytes);
 // The memory a load may plan for: what the system can give now without
 // swapping (MemAvailable), capped by SetLoadMemoryLimit.
 uint64_t LoadMemoryBudget();
 
 class TOVStringList {
  public:
-  using TNotifyEvent = std::function<void(TOVStringList* Sender)>;
+  using TNotifyEvent = std::function<void(TOVStringList* sender)>;
 
   TOVStringList();
   virtual ~TOVStringList();
@@ -64,63 +64,63 @@ class TOVStringList {
   // ---- Overridable operations. ----------------------------------------
   // Copies a list of exactly the class TOVStringList (texts, objects,
   // Delimiter, CaseSensitive, Sorted); any other class throws EConvertError.
-  virtual void Assign(const TOVStringList& Source);
+  virtual void Assign(const TOVStringList& source);
   // Does nothing while updating; else re-sorts a sorted list, calls
   // OnChange and clears TextLoaded.
   virtual void Changed();
   // Resizes the slot array; throws EOutOfMemory (Capacity unchanged).
-  virtual void SetCapacity(int32_t NewCapacity);
-  virtual int32_t Add(std::u16string_view S);
-  virtual int32_t AddObject(std::u16string_view S, void* AObject);
+  virtual void SetCapacity(int32_t newCapacity);
+  virtual int32_t Add(std::u16string_view s);
+  virtual int32_t AddObject(std::u16string_view s, void* AObject);
   virtual void Clear();
-  virtual void Delete(int32_t Index);
+  virtual void Delete(int32_t index);
   // Sorted: binary search (case rule from CaseSensitive). Unsorted: the
   // first line equal in code units. -1 when none.
-  virtual int32_t IndexOf(std::u16string_view S);
-  // 0 <= Index < Count only (appending is Add).
-  virtual void Insert(int32_t Index, std::u16string_view S);
-  virtual void AddStrings(const TOVStringList& Strings);
+  virtual int32_t IndexOf(std::u16string_view s);
+  // 0 <= index < Count only (appending is Add).
+  virtual void Insert(int32_t index, std::u16string_view s);
+  virtual void AddStrings(const TOVStringList& strings);
   // Reads and decodes a whole file with the given or the detected encoding
   // (TextFile.cpp), asking first about files above kLargeFileSize. A file
   // that cannot be opened or a declined question leave the list as it was,
   // without a word. A document that would not fit the available memory
   // (judged from the size first, then from the lines as they are stored)
-  // throws EOutOfMemory with nothing loaded. With Progress, the bytes
+  // throws EOutOfMemory with nothing loaded. With progress, the bytes
   // decoded are reported as the load goes; when it answers stop, the load
   // ends and the list is as it was before (lines, Encoding, BigEndian,
   // TextLoaded), and false is returned. True otherwise.
-  virtual bool LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding = teAuto,
-                            IProgress* Progress = nullptr);
+  virtual bool LoadFromFile(const std::string& fileName, TOVTextEncoding encoding = teAuto,
+                            IProgress* progress = nullptr);
   // Writes every line as UTF-16LE followed by one LF unit; silent on failure.
-  virtual void SaveToFile(const std::string& FileName);
+  virtual void SaveToFile(const std::string& fileName);
   // Replaces a line's text, keeping its object. (Virtual so that the styled
   // list can give the new text a style array of its length.)
-  virtual void Set(int32_t Index, std::u16string_view S);
+  virtual void Set(int32_t index, std::u16string_view s);
 
   // Zero-terminated forms of the slots above; a null text is an empty line.
-  int32_t Add(const char16_t* S) { return Add(View(S)); }
-  int32_t AddObject(const char16_t* S, void* AObject) { return AddObject(View(S), AObject); }
-  int32_t IndexOf(const char16_t* S) { return IndexOf(View(S)); }
-  void Insert(int32_t Index, const char16_t* S) { Insert(Index, View(S)); }
-  void Set(int32_t Index, const char16_t* S) { Set(Index, View(S)); }
+  int32_t Add(const char16_t* s) { return Add(View(s)); }
+  int32_t AddObject(const char16_t* s, void* AObject) { return AddObject(View(s), AObject); }
+  int32_t IndexOf(const char16_t* s) { return IndexOf(View(s)); }
+  void Insert(int32_t index, const char16_t* s) { Insert(index, View(s)); }
+  void Set(int32_t index, const char16_t* s) { Set(index, View(s)); }
 
   // ---- Lines. --------------------------------------------------------
   // The stored text itself (zero-terminated), valid until that line is
   // replaced or removed. Range-checked, as are all indexed accessors.
-  const char16_t* Get(int32_t Index) const {
-    CheckIndex(Index, u"TOVStringList.Get");
-    return FItems[Index].Text;
+  const char16_t* Get(int32_t index) const {
+    CheckIndex(index, u"TOVStringList.Get");
+    return FItems[index].Text;
   }
-  int32_t GetLength(int32_t Index) const {
-    CheckIndex(Index, u"TOVStringList.GetLength");
-    return FItems[Index].Length;
+  int32_t GetLength(int32_t index) const {
+    CheckIndex(index, u"TOVStringList.GetLength");
+    return FItems[index].Length;
   }
-  std::u16string_view GetView(int32_t Index) const {
-    CheckIndex(Index, u"TOVStringList.Get");
-    return {FItems[Index].Text, size_t(FItems[Index].Length)};
+  std::u16string_view GetView(int32_t index) const {
+    CheckIndex(index, u"TOVStringList.Get");
+    return {FItems[index].Text, size_t(FItems[index].Length)};
   }
-  void* GetObject(int32_t Index) const;
-  void SetObject(int32_t Index, void* AObject);
+  void* GetObject(int32_t index) const;
+  void SetObject(int32_t index, void* AObject);
 
   int32_t GetCount() const { return FCount; }
   int32_t GetCapacity() const { return FCapacity; }
@@ -146,49 +146,49 @@ class TOVStringList {
 
   // ---- Sorting and search. -------------------------------------------
   bool GetSorted() const { return FSorted; }
-  void SetSorted(bool Value);
+  void SetSorted(bool value);
   void Sort();
-  // Sorts lines L..R in place (locale-aware, case-sensitive; not stable).
-  void QuickSort(int32_t L, int32_t R);
+  // Sorts lines l..r in place (locale-aware, case-sensitive; not stable).
+  void QuickSort(int32_t l, int32_t r);
   bool GetCaseSensitive() const { return FCaseSensitive; }
-  void SetCaseSensitive(bool Value) { FCaseSensitive = Value; }
+  void SetCaseSensitive(bool value) { FCaseSensitive = value; }
 
   // ---- Delimited text. -----------------------------------------------
   // Delimiter is an 8-bit character; 0 switches SetDelimitedText off and
   // only 1..127 split.
   char GetDelimiter() const { return FDelimiter; }
-  void SetDelimiter(char Value) { FDelimiter = Value; }
+  void SetDelimiter(char value) { FDelimiter = value; }
   std::u16string GetDelimitedText() const;
-  void SetDelimitedText(std::u16string_view Value);
+  void SetDelimitedText(std::u16string_view value);
 
   // ---- Decoders. -----------------------------------------------------
   // Each replaces the whole content with the lines of the text (CR LF, LF
   // and CR end a line; a final break adds no empty line), sets Encoding
-  // and TextLoaded, all inside one update. The text ends after Size bytes;
-  // Size also decides whether a byte-order mark can be present. A zero byte
+  // and TextLoaded, all inside one update. The text ends after size bytes;
+  // size also decides whether a byte-order mark can be present. A zero byte
   // (unit) inside the text is stored as U+2400, so that nothing after it is
   // hidden.
-  void SetTextStr(const char* Bytes, int64_t Size);
-  void SetUnicodeTextStr(const char16_t* Units, int64_t Size);
-  void SetUtf8TextStr(const char* Bytes, int64_t Size);
+  void SetTextStr(const char* bytes, int64_t size);
+  void SetUnicodeTextStr(const char16_t* units, int64_t size);
+  void SetUtf8TextStr(const char* bytes, int64_t size);
   // The automatic detection's test: the first non-ASCII character of the
   // zero-terminated text is a three-byte UTF-8 form of a character that the
   // ANSI code page writes with two high bytes.
-  static bool LooksLikeUtf8(const char* Text);
+  static bool LooksLikeUtf8(const char* text);
 
   // Grows the capacity by the growth rule (4, 16, or a quarter).
   void Grow();
 
   // ---- A line decoded in place (for the decoders). -------------------
-  // Room for a new last line of up to MaxUnits units; the decoder writes
+  // Room for a new last line of up to maxUnits units; the decoder writes
   // the line's units there and keeps them with AddDecoded. Nothing else
   // may change the list in between. Throws EOutOfMemory.
-  char16_t* LineRoom(size_t MaxUnits);
-  // Appends the first Units units written into the room as a new line with
+  char16_t* LineRoom(size_t maxUnits);
+  // Appends the first units units written into the room as a new line with
   // a null object. The three list classes here store the units where they
   // were written (a styled list gives them zeroed IDs); a class derived
   // from them gets them through Add, so that its overrides are honoured.
-  void AddDecoded(size_t Units);
+  void AddDecoded(size_t units);
 
  protected:
   struct TLineSlot {
@@ -198,40 +198,40 @@ class TOVStringList {
     int32_t Length;
   };
 
-  static std::u16string_view View(const char16_t* S);
-  void CheckIndex(int32_t Index, std::u16string_view Context) const {
-    if (uint32_t(Index) >= uint32_t(FCount)) ThrowRangeError(Context, Index);
+  static std::u16string_view View(const char16_t* s);
+  void CheckIndex(int32_t index, std::u16string_view context) const {
+    if (uint32_t(index) >= uint32_t(FCount)) ThrowRangeError(context, index);
   }
 
-  // Stores a copy of S with AObject at Index (0..Count), moving the slots
-  // from Index up; grows when full. With Styled the line gets a zeroed style
+  // Stores a copy of s with AObject at index (0..Count), moving the slots
+  // from index up; grows when full. With styled the line gets a zeroed style
   // array of its length. No notification.
-  void StoreLine(int32_t Index, std::u16string_view S, void* AObject, bool Styled);
-  // Gives line Index a copy of S (and, with Styled, a zeroed style array),
+  void StoreLine(int32_t index, std::u16string_view s, void* AObject, bool styled);
+  // Gives line index a copy of s (and, with styled, a zeroed style array),
   // keeping its object. No notification.
-  void ReplaceLine(int32_t Index, std::u16string_view S, bool Styled);
+  void ReplaceLine(int32_t index, std::u16string_view s, bool styled);
   // Releases the line's text and style array (the slot stays).
-  void ReleaseLine(int32_t Index);
-  // Removes slot Index after ReleaseLine; no notification.
-  void RemoveSlot(int32_t Index);
+  void ReleaseLine(int32_t index);
+  // Removes slot index after ReleaseLine; no notification.
+  void RemoveSlot(int32_t index);
   // Releases every line; Count 0; no notification.
   void ReleaseAll();
-  TLineSlot& Slot(int32_t Index) { return FItems[Index]; }
-  const TLineSlot& Slot(int32_t Index) const { return FItems[Index]; }
+  TLineSlot& Slot(int32_t index) { return FItems[index]; }
+  const TLineSlot& Slot(int32_t index) const { return FItems[index]; }
 
   // Whether every line carries style IDs (the styled list).
   virtual bool GetStyled() const { return false; }
-  void SetTextLoaded(bool Value) { FTextLoaded = Value; }
-  // LoadFromFile's path for a compressed file (Fd open, Format not None).
-  bool LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding, IProgress* Progress);
-  void SetEncoding(TOVTextEncoding Value) { FEncoding = Value; }
-  void SetBigEndian(bool Value) { FBigEndian = Value; }
+  void SetTextLoaded(bool value) { FTextLoaded = value; }
+  // LoadFromFile's path for a compressed file (fd open, format not None).
+  bool LoadDecompressed(int fd, TCompression format, TOVTextEncoding encoding, IProgress* progress);
+  void SetEncoding(TOVTextEncoding value) { FEncoding = value; }
+  void SetBigEndian(bool value) { FBigEndian = value; }
 
  private:
   friend class TOVTextLoader;
   friend class TAppendDecoder;  // records the encoding a followed text turns out to have
-  void ExchangeItems(int32_t I, int32_t J);
-  TLineSlot MakeLine(std::u16string_view S, void* AObject, bool Styled);
+  void ExchangeItems(int32_t i, int32_t j);
+  TLineSlot MakeLine(std::u16string_view s, void* AObject, bool styled);
   bool DecodesInPlace() const;
 
   TLineSlot* FItems = nullptr;
@@ -258,7 +258,7 @@ class TOVStringList {
     bool BigEndian = false;
     ~TContent();
   };
-  void SwapContent(TContent& C);
+  void SwapContent(TContent& c);
 
   char16_t* FRoom = nullptr;  // LineRoom's, until AddDecoded
   size_t FRoomUnits = 0;
@@ -276,29 +276,29 @@ class TOVSynStringList : public TOVStringList {
 
   const char16_t* ClassName() const override { return u"TOVSynStringList"; }
 
-  // Row is range-checked. A column outside the row reads 0 and is not
+  // row is range-checked. A column outside the row reads 0 and is not
   // written, so that a wrong column can never touch another line's IDs.
-  int16_t GetStyleID(int32_t Row, int32_t Col) const {
-    CheckIndex(Row, u"TOVSynStringList.GetStyleID");
-    const TLineSlot& s = Slot(Row);
-    return uint32_t(Col) < uint32_t(s.Length) ? s.Styles[Col] : int16_t(0);
+  int16_t GetStyleID(int32_t row, int32_t col) const {
+    CheckIndex(row, u"TOVSynStringList.GetStyleID");
+    const TLineSlot& s = Slot(row);
+    return uint32_t(col) < uint32_t(s.Length) ? s.Styles[col] : int16_t(0);
   }
-  void SetStyleID(int32_t Row, int32_t Col, int16_t ID) {
-    CheckIndex(Row, u"TOVSynStringList.SetStyleID(Row)");
-    TLineSlot& s = Slot(Row);
-    if (uint32_t(Col) < uint32_t(s.Length)) s.Styles[Col] = ID;
+  void SetStyleID(int32_t row, int32_t col, int16_t id) {
+    CheckIndex(row, u"TOVSynStringList.SetStyleID(Row)");
+    TLineSlot& s = Slot(row);
+    if (uint32_t(col) < uint32_t(s.Length)) s.Styles[col] = id;
     FStylesWritten = true;
   }
-  // The row's IDs, GetLength(Row) of them (null for an empty row), for
+  // The row's IDs, GetLength(row) of them (null for an empty row), for
   // callers that walk a whole row.
-  const int16_t* GetStyles(int32_t Row) const {
-    CheckIndex(Row, u"TOVSynStringList.GetStyles");
-    return Slot(Row).Styles;
+  const int16_t* GetStyles(int32_t row) const {
+    CheckIndex(row, u"TOVSynStringList.GetStyles");
+    return Slot(row).Styles;
   }
-  int16_t* GetStylesForWrite(int32_t Row) {
-    CheckIndex(Row, u"TOVSynStringList.GetStyles");
+  int16_t* GetStylesForWrite(int32_t row) {
+    CheckIndex(row, u"TOVSynStringList.GetStyles");
     FStylesWritten = true;
-    return Slot(Row).Styles;
+    return Slot(row).Styles;
   }
   // Every ID of every line back to 0. Costs nothing when no ID can have
   // been written since the lines were stored or last cleared (a list just
@@ -311,14 +311,14 @@ class TOVSynStringList : public TOVStringList {
   using TOVStringList::Set;
 
   // Also accepts a TOVSynStringList (texts, objects and IDs).
-  void Assign(const TOVStringList& Source) override;
-  int32_t AddObject(std::u16string_view S, void* AObject) override;
-  void Delete(int32_t Index) override;
-  void Insert(int32_t Index, std::u16string_view S) override;
+  void Assign(const TOVStringList& source) override;
+  int32_t AddObject(std::u16string_view s, void* AObject) override;
+  void Delete(int32_t index) override;
+  void Insert(int32_t index, std::u16string_view s) override;
   // From a TOVSynStringList the IDs come along.
-  void AddStrings(const TOVStringList& Strings) override;
+  void AddStrings(const TOVStringList& strings) override;
   // The new text gets a zeroed style array of its length.
-  void Set(int32_t Index, std::u16string_view S) override;
+  void Set(int32_t index, std::u16string_view s) override;
 
  private:
   bool GetStyled() const override { return true; }
@@ -332,7 +332,7 @@ class TOVSynStringList : public TOVStringList {
 // newest entry of a key is found first.
 class TOVStringHash {
  public:
-  explicit TOVStringHash(int32_t Size);
+  explicit TOVStringHash(int32_t size);
   virtual ~TOVStringHash();
   TOVStringHash(const TOVStringHash&) = delete;
   TOVStringHash& operator=(const TOVStringHash&) = delete;
@@ -346,21 +346,21 @@ class TOVStringHash {
 
   // Sum of (unit mod 127) over the key's units, upper-cased first when not
   // CaseSensitive. Keys of any length are hashed whole.
-  virtual uint32_t Hash(std::u16string_view Key) const;
-  // Key must stay valid while it is in the hash.
-  void Add(std::u16string_view Key, int32_t Value);
-  // The newest node whose key equals Key (code units, or code units after
+  virtual uint32_t Hash(std::u16string_view key) const;
+  // key must stay valid while it is in the hash.
+  void Add(std::u16string_view key, int32_t value);
+  // The newest node whose key equals key (code units, or code units after
   // upper-casing when not CaseSensitive); null when none.
-  const THashItem* Find(std::u16string_view Key) const;
-  int32_t ValueOf(std::u16string_view Key) const {
-    const THashItem* item = Find(Key);
+  const THashItem* Find(std::u16string_view key) const;
+  int32_t ValueOf(std::u16string_view key) const {
+    const THashItem* item = Find(key);
     return item ? item->Value : -1;
   }
   void Clear();
 
   int32_t GetSize() const { return FSize; }
   bool GetCaseSensitive() const { return FCaseSensitive; }
-  void SetCaseSensitive(bool Value) { FCaseSensitive = Value; }
+  void SetCaseSensitive(bool value) { FCaseSensitive = value; }
 
  private:
   int32_t FSize;
@@ -381,7 +381,7 @@ class TOVHashedStringList : public TOVStringList {
 
   using TOVStringList::IndexOf;
   void Changed() override;
-  int32_t IndexOf(std::u16string_view S) override;
+  int32_t IndexOf(std::u16string_view s) override;
   void Rebuild();
   bool GetValid() const { return FValid; }
 

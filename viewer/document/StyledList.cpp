@@ -24,40 +24,40 @@ void TOVSynStringList::ClearStyles() {
   FStylesWritten = false;
 }
 
-int32_t TOVSynStringList::AddObject(std::u16string_view S, void* AObject) {
-  StoreLine(GetCount(), S, AObject, true);
+int32_t TOVSynStringList::AddObject(std::u16string_view s, void* AObject) {
+  StoreLine(GetCount(), s, AObject, true);
   Changed();
   return GetCount() - 1;
 }
 
-void TOVSynStringList::Insert(int32_t Index, std::u16string_view S) {
-  CheckIndex(Index, u"TOVSynStringList.Insert");
-  StoreLine(Index, S, nullptr, true);
+void TOVSynStringList::Insert(int32_t index, std::u16string_view s) {
+  CheckIndex(index, u"TOVSynStringList.Insert");
+  StoreLine(index, s, nullptr, true);
   Changed();
 }
 
-void TOVSynStringList::Delete(int32_t Index) {
-  CheckIndex(Index, u"TOVSynStringList.Delete");
-  TOVStringList::Delete(Index);
+void TOVSynStringList::Delete(int32_t index) {
+  CheckIndex(index, u"TOVSynStringList.Delete");
+  TOVStringList::Delete(index);
 }
 
-void TOVSynStringList::Set(int32_t Index, std::u16string_view S) {
-  CheckIndex(Index, u"TOVStringList.Set");
-  ReplaceLine(Index, S, true);
+void TOVSynStringList::Set(int32_t index, std::u16string_view s) {
+  CheckIndex(index, u"TOVStringList.Set");
+  ReplaceLine(index, s, true);
   Changed();
 }
 
-void TOVSynStringList::AddStrings(const TOVStringList& Strings) {
-  if (std::u16string_view(Strings.ClassName()) != u"TOVSynStringList") {
-    TOVStringList::AddStrings(Strings);
+void TOVSynStringList::AddStrings(const TOVStringList& strings) {
+  if (std::u16string_view(strings.ClassName()) != u"TOVSynStringList") {
+    TOVStringList::AddStrings(strings);
     return;
   }
   BeginUpdate();
   try {
-    const int32_t n = Strings.GetCount();  // counted first: adding a list to itself
+    const int32_t n = strings.GetCount();  // counted first: adding a list to itself
     for (int32_t i = 0; i < n; ++i) {
-      int32_t row = AddObject(Strings.GetView(i), Strings.GetObject(i));
-      const TLineSlot& from = static_cast<const TOVSynStringList&>(Strings).Slot(i);
+      int32_t row = AddObject(strings.GetView(i), strings.GetObject(i));
+      const TLineSlot& from = static_cast<const TOVSynStringList&>(strings).Slot(i);
       TLineSlot& to = Slot(row);
       if (from.Length) std::copy(from.Styles, from.Styles + from.Length, to.Styles);
       FStylesWritten = true;
@@ -69,19 +69,19 @@ void TOVSynStringList::AddStrings(const TOVStringList& Strings) {
   EndUpdate();
 }
 
-void TOVSynStringList::Assign(const TOVStringList& Source) {
-  if (std::u16string_view(Source.ClassName()) != u"TOVSynStringList") {
-    TOVStringList::Assign(Source);
+void TOVSynStringList::Assign(const TOVStringList& source) {
+  if (std::u16string_view(source.ClassName()) != u"TOVSynStringList") {
+    TOVStringList::Assign(source);
     return;
   }
-  if (&Source == this) return;  // clearing first would lose the lines
+  if (&source == this) return;  // clearing first would lose the lines
   BeginUpdate();
   try {
     Clear();
-    SetDelimiter(Source.GetDelimiter());
-    SetCaseSensitive(Source.GetCaseSensitive());
-    SetSorted(Source.GetSorted());
-    AddStrings(Source);
+    SetDelimiter(source.GetDelimiter());
+    SetCaseSensitive(source.GetCaseSensitive());
+    SetSorted(source.GetSorted());
+    AddStrings(source);
   } catch (...) {
     EndUpdate();
     throw;

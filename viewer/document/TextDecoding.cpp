@@ -16,84 +16,84 @@ namespace {
 
 // ---- Finding line ends. --------------------------------------------------
 
-// Index of the first 0, LF or CR byte in [P, P + N), or N.
-size_t FindBreak(const uint8_t* P, size_t N) {
+// Index of the first 0, LF or CR byte in [p, p + n), or n.
+size_t FindBreak(const uint8_t* p, size_t n) {
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi8(10), cr = _mm_set1_epi8(13);
-  for (; i + 16 <= N; i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, lf)),
                                _mm_cmpeq_epi8(v, cr));
     if (int m = _mm_movemask_epi8(hit)) return i + size_t(__builtin_ctz(unsigned(m)));
   }
 #endif
-  for (; i < N; ++i)
-    if (P[i] == 0 || P[i] == 10 || P[i] == 13) return i;
-  return N;
+  for (; i < n; ++i)
+    if (p[i] == 0 || p[i] == 10 || p[i] == 13) return i;
+  return n;
 }
 
-// The same over 16-bit units as stored (Lf and Cr are the stored forms).
-size_t FindBreak16(const char16_t* P, size_t N, char16_t Lf, char16_t Cr) {
+// The same over 16-bit units as stored (lfUnit and crUnit are the stored forms).
+size_t FindBreak16(const char16_t* p, size_t n, char16_t lfUnit, char16_t crUnit) {
   size_t i = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi16(short(Lf)), cr = _mm_set1_epi16(short(Cr));
-  for (; i + 8 <= N; i += 8) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
+  const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi16(short(lfUnit)), cr = _mm_set1_epi16(short(crUnit));
+  for (; i + 8 <= n; i += 8) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, zero), _mm_cmpeq_epi16(v, lf)),
                                _mm_cmpeq_epi16(v, cr));
     if (int m = _mm_movemask_epi8(hit)) return i + size_t(__builtin_ctz(unsigned(m))) / 2;
   }
 #endif
-  for (; i < N; ++i)
-    if (P[i] == 0 || P[i] == Lf || P[i] == Cr) return i;
-  return N;
+  for (; i < n; ++i)
+    if (p[i] == 0 || p[i] == lfUnit || p[i] == crUnit) return i;
+  return n;
 }
 
 // ---- Decoding one line. --------------------------------------------------
 
-// Widens the leading ASCII bytes of [P, P + N) into Out; returns how many.
-size_t WidenAscii(const uint8_t* P, size_t N, char16_t* Out) {
+// Widens the leading ASCII bytes of [p, p + n) into out; returns how many.
+size_t WidenAscii(const uint8_t* p, size_t n, char16_t* out) {
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
-  for (; i + 16 <= N; i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     if (_mm_movemask_epi8(v)) break;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out + i), _mm_unpacklo_epi8(v, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(Out + i + 8), _mm_unpackhi_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
   }
 #endif
-  for (; i < N && P[i] < 0x80; ++i) Out[i] = P[i];
+  for (; i < n && p[i] < 0x80; ++i) out[i] = p[i];
   return i;
 }
 
-// Whether [P, P + N) holds only bytes below 0x80.
-bool IsAscii(const uint8_t* P, size_t N) {
+// Whether [p, p + n) holds only bytes below 0x80.
+bool IsAscii(const uint8_t* p, size_t n) {
   size_t i = 0;
 #if defined(__SSE2__)
-  for (; i + 16 <= N; i += 16)
-    if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i)))) return false;
+  for (; i + 16 <= n; i += 16)
+    if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)))) return false;
 #endif
-  for (; i < N; ++i)
-    if (P[i] >= 0x80) return false;
+  for (; i < n; ++i)
+    if (p[i] >= 0x80) return false;
   return true;
 }
 
-bool IsCont(uint8_t B) { return (B & 0xC0) == 0x80; }
+bool IsCont(uint8_t b) { return (b & 0xC0) == 0x80; }
 
-// The sequence that starts at P (P[0] >= 0x80, N >= 1) under strict UTF-8
+// The sequence that starts at p (p[0] >= 0x80, n >= 1) under strict UTF-8
 // (no overlong forms, no surrogates, nothing above U+10FFFF): its Length
 // when well-formed; else 0, with the length of its maximal malformed part,
-// and whether that part merely ran into the end of the N bytes.
+// and whether that part merely ran into the end of the n bytes.
 struct TSequence {
   size_t Length;
   size_t Malformed;
   bool Cut;
 };
 
-TSequence MeasureUtf8(const uint8_t* P, size_t N) {
-  const uint8_t b = P[0];
+TSequence MeasureUtf8(const uint8_t* p, size_t n) {
+  const uint8_t b = p[0];
   // The valid range of the second byte depends on the lead byte.
   uint8_t lo = 0x80, hi = 0xBF;
   size_t len;
@@ -111,51 +111,51 @@ TSequence MeasureUtf8(const uint8_t* P, size_t N) {
     return {0, 1, false};
   }
   size_t k = 1;
-  if (N > 1 && P[1] >= lo && P[1] <= hi) {
+  if (n > 1 && p[1] >= lo && p[1] <= hi) {
     k = 2;
-    while (k < len && k < N && IsCont(P[k])) ++k;
+    while (k < len && k < n && IsCont(p[k])) ++k;
   }
   if (k == len) return {len, 0, false};
-  return {0, k, k == N};
+  return {0, k, k == n};
 }
 
 // Each maximal part of a malformed sequence becomes one U+FFFD and the rest
 // of the line is decoded on; four-byte forms become surrogate pairs.
-size_t DecodeUtf8(const uint8_t* P, size_t N, char16_t* Out) {
+size_t DecodeUtf8(const uint8_t* p, size_t n, char16_t* out) {
   size_t i = 0, o = 0;
-  while (i < N) {
-    const uint8_t b = P[i];
+  while (i < n) {
+    const uint8_t b = p[i];
     if (b < 0x80) {
-      size_t n = AsciiRun(P + i, N - i, Out + o);
-      i += n;
-      o += n;
+      size_t run = AsciiRun(p + i, n - i, out + o);
+      i += run;
+      o += run;
       continue;
     }
-    if ((b & 0xF0) == 0xE0 && i + 2 < N && IsCont(P[i + 1]) && IsCont(P[i + 2])) {
+    if ((b & 0xF0) == 0xE0 && i + 2 < n && IsCont(p[i + 1]) && IsCont(p[i + 2])) {
       // The common three-byte form (all of Hangul), unless overlong or a
       // surrogate; those take the general path below.
-      const char16_t c = char16_t((b & 0x0F) << 12 | (P[i + 1] & 0x3F) << 6 | (P[i + 2] & 0x3F));
+      const char16_t c = char16_t((b & 0x0F) << 12 | (p[i + 1] & 0x3F) << 6 | (p[i + 2] & 0x3F));
       if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
-        Out[o++] = c;
+        out[o++] = c;
         i += 3;
         continue;
       }
     }
-    const TSequence seq = MeasureUtf8(P + i, N - i);
+    const TSequence seq = MeasureUtf8(p + i, n - i);
     if (!seq.Length) {  // one U+FFFD; a bad continuation byte is read again
-      Out[o++] = u'\uFFFD';
+      out[o++] = u'\uFFFD';
       i += seq.Malformed;
       continue;
     }
     const size_t len = seq.Length;
     uint32_t c = b & (0x7F >> len);
-    for (size_t j = 1; j < len; ++j) c = c << 6 | (P[i + j] & 0x3F);
+    for (size_t j = 1; j < len; ++j) c = c << 6 | (p[i + j] & 0x3F);
     if (c >= 0x10000) {
       c -= 0x10000;
-      Out[o++] = char16_t(0xD800 | c >> 10);
-      Out[o++] = char16_t(0xDC00 | (c & 0x3FF));
+      out[o++] = char16_t(0xD800 | c >> 10);
+      out[o++] = char16_t(0xDC00 | (c & 0x3FF));
     } else {
-      Out[o++] = char16_t(c);
+      out[o++] = char16_t(c);
     }
     i += len;
   }
@@ -168,64 +168,64 @@ size_t DecodeUtf8(const uint8_t* P, size_t N, char16_t* Out) {
 // that nothing after it is hidden and lines stay zero-terminated.
 constexpr char16_t kZeroMark = u'\u2400';
 
-void MarkZeros(char16_t* P, size_t N) {
-  std::replace(P, P + N, char16_t(0), kZeroMark);
+void MarkZeros(char16_t* p, size_t n) {
+  std::replace(p, p + n, char16_t(0), kZeroMark);
 }
 
-TRun AddByteLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final) {
+TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n, bool final) {
   TRun run;
   // Only the ANSI decoder needs the code page's tables; they are built on
   // first use, which UTF-8 and ASCII files then never pay for.
-  const AnsiTables* ansi = Codec == TCodec::Ansi ? &Ansi() : nullptr;
+  const AnsiTables* ansi = codec == TCodec::Ansi ? &Ansi() : nullptr;
   size_t pos = 0;
-  while (pos < N) {
-    size_t e = pos + FindBreak(P + pos, N - pos);
+  while (pos < n) {
+    size_t e = pos + FindBreak(p + pos, n - pos);
     bool zeros = false;
-    while (e < N && P[e] == 0) {
+    while (e < n && p[e] == 0) {
       zeros = true;
-      e += 1 + FindBreak(P + e + 1, N - e - 1);
+      e += 1 + FindBreak(p + e + 1, n - e - 1);
     }
-    if (e == N && !Final) break;                        // the line goes on
-    if (e + 1 == N && P[e] == 13 && !Final) break;      // CR: is an LF next?
-    const uint8_t* line = P + pos;
+    if (e == n && !final) break;                        // the line goes on
+    if (e + 1 == n && p[e] == 13 && !final) break;      // CR: is an LF next?
+    const uint8_t* line = p + pos;
     const size_t len = e - pos;
     // No byte becomes more than one unit (a four-byte UTF-8 form becomes
     // two), so the line is decoded straight into its place in the list.
-    if (Codec == TCodec::AsciiOnly && !IsAscii(line, len)) {
+    if (codec == TCodec::AsciiOnly && !IsAscii(line, len)) {
       run.High = true;
       break;
     }
-    char16_t* out = List.LineRoom(len);
+    char16_t* out = list.LineRoom(len);
     size_t units;
-    if (Codec == TCodec::Utf8) units = DecodeUtf8(line, len, out);
-    else if (Codec == TCodec::Ansi) units = AnsiDecode(*ansi, line, len, out);
+    if (codec == TCodec::Utf8) units = DecodeUtf8(line, len, out);
+    else if (codec == TCodec::Ansi) units = AnsiDecode(*ansi, line, len, out);
     else units = WidenAscii(line, len, out);
     if (zeros) MarkZeros(out, units);
-    List.AddDecoded(units);
-    if (e == N) {
+    list.AddDecoded(units);
+    if (e == n) {
       pos = e;
       break;
     }
-    if (P[e] == 13) ++e;
-    if (e < N && P[e] == 10) ++e;
+    if (p[e] == 13) ++e;
+    if (e < n && p[e] == 10) ++e;
     pos = e;
   }
   run.Consumed = pos;
   return run;
 }
 
-TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t N, bool Final) {
+TRun AddUnitLines(TOVStringList& list, bool bigEndian, const uint8_t* p, size_t n, bool final) {
   TRun run;
   // A final odd byte is the low byte of one more unit.
-  const size_t units = N / 2 + (Final ? N % 2 : 0);
-  const char16_t lf = BigEndian ? 0x0A00 : 0x000A, cr = BigEndian ? 0x0D00 : 0x000D;
+  const size_t units = n / 2 + (final ? n % 2 : 0);
+  const char16_t lf = bigEndian ? 0x0A00 : 0x000A, cr = bigEndian ? 0x0D00 : 0x000D;
   std::vector<char16_t> padded;
-  const char16_t* u = reinterpret_cast<const char16_t*>(P);
-  if (N % 2 && Final) {
+  const char16_t* u = reinterpret_cast<const char16_t*>(p);
+  if (n % 2 && final) {
     // The piece ends in the middle of a unit: work on a copy with the zero
     // high byte added (rare: only an odd-sized file's end).
     padded.assign(units, 0);
-    std::copy(P, P + N, reinterpret_cast<uint8_t*>(padded.data()));
+    std::copy(p, p + n, reinterpret_cast<uint8_t*>(padded.data()));
     u = padded.data();
   }
   size_t pos = 0;
@@ -236,16 +236,16 @@ TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t 
       zeros = true;
       e += 1 + FindBreak16(u + e + 1, units - e - 1, lf, cr);
     }
-    if (e == units && !Final) break;
-    if (e + 1 == units && u[e] == cr && !Final) break;
+    if (e == units && !final) break;
+    if (e + 1 == units && u[e] == cr && !final) break;
     const size_t len = e - pos;
-    char16_t* out = List.LineRoom(len);
-    if (BigEndian)
+    char16_t* out = list.LineRoom(len);
+    if (bigEndian)
       for (size_t j = 0; j < len; ++j) out[j] = char16_t(u[pos + j] << 8 | u[pos + j] >> 8);
     else
       std::memcpy(out, u + pos, len * 2);
     if (zeros) MarkZeros(out, len);
-    List.AddDecoded(len);
+    list.AddDecoded(len);
     if (e == units) {
       pos = e;
       break;
@@ -255,33 +255,33 @@ TRun AddUnitLines(TOVStringList& List, bool BigEndian, const uint8_t* P, size_t 
     pos = e;
   }
   // A final odd byte was taken as a unit; otherwise a half unit waits.
-  run.Consumed = Final && pos == units ? N : pos * 2;
+  run.Consumed = final && pos == units ? n : pos * 2;
   return run;
 }
 
 }  // namespace
 
-TRun AddLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final) {
-  if (Codec == TCodec::Utf16LE || Codec == TCodec::Utf16BE)
-    return AddUnitLines(List, Codec == TCodec::Utf16BE, P, N, Final);
-  return AddByteLines(List, Codec, P, N, Final);
+TRun AddLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n, bool final) {
+  if (codec == TCodec::Utf16LE || codec == TCodec::Utf16BE)
+    return AddUnitLines(list, codec == TCodec::Utf16BE, p, n, final);
+  return AddByteLines(list, codec, p, n, final);
 }
 
-size_t CheckUtf8(const uint8_t* P, size_t N, bool& Bad) {
+size_t CheckUtf8(const uint8_t* p, size_t n, bool& bad) {
   size_t i = 0;
-  while (i < N) {
+  while (i < n) {
 #if defined(__SSE2__)
-    while (i + 16 <= N && !_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i))))
+    while (i + 16 <= n && !_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))))
       i += 16;
-    if (i >= N) break;
+    if (i >= n) break;
 #endif
-    if (P[i] < 0x80) {
+    if (p[i] < 0x80) {
       ++i;
       continue;
     }
-    const TSequence seq = MeasureUtf8(P + i, N - i);
+    const TSequence seq = MeasureUtf8(p + i, n - i);
     if (!seq.Length) {
-      if (!seq.Cut) Bad = true;  // a cut sequence is checked again with what follows
+      if (!seq.Cut) bad = true;  // a cut sequence is checked again with what follows
       return i;
     }
     const size_t len = seq.Length;
@@ -293,32 +293,32 @@ size_t CheckUtf8(const uint8_t* P, size_t N, bool& Bad) {
 namespace {
 
 // The test of LooksLikeUtf16 for one byte order.
-bool LooksLikeUtf16In(const uint8_t* P, size_t N, bool Whole, bool BigEndian) {
+bool LooksLikeUtf16In(const uint8_t* p, size_t n, bool whole, bool bigEndian) {
   // The byte that is zero beside an ASCII character.
-  const size_t asciiSide = BigEndian ? 0 : 1;
+  const size_t asciiSide = bigEndian ? 0 : 1;
   size_t zeros = 0;
   bool lineFeed = false, high = false;  // high: the last unit was a high surrogate
-  for (size_t i = 0; i < N; i += 2) {
-    const char16_t u = BigEndian ? char16_t(P[i] << 8 | P[i + 1]) : char16_t(P[i + 1] << 8 | P[i]);
+  for (size_t i = 0; i < n; i += 2) {
+    const char16_t u = bigEndian ? char16_t(p[i] << 8 | p[i + 1]) : char16_t(p[i + 1] << 8 | p[i]);
     if (u == 0) return false;
     const bool isLow = u >= 0xDC00 && u <= 0xDFFF;
     if (high != isLow) return false;
     high = u >= 0xD800 && u <= 0xDBFF;
     lineFeed = lineFeed || u == 0x000A;
-    zeros += P[i + asciiSide] == 0;
+    zeros += p[i + asciiSide] == 0;
   }
   // A high surrogate at a window's cut may have its partner after it.
-  return lineFeed && zeros * 100 >= N && !(high && Whole);
+  return lineFeed && zeros * 100 >= n && !(high && whole);
 }
 
 }  // namespace
 
-bool LooksLikeUtf16(const uint8_t* P, size_t N, bool Whole, bool& BigEndian) {
-  N &= ~size_t(1);
-  if (!std::memchr(P, 0, N)) return false;  // ANSI and UTF-8 texts stop here
+bool LooksLikeUtf16(const uint8_t* p, size_t n, bool whole, bool& bigEndian) {
+  n &= ~size_t(1);
+  if (!std::memchr(p, 0, n)) return false;  // ANSI and UTF-8 texts stop here
   for (bool big : {false, true}) {
-    if (LooksLikeUtf16In(P, N, Whole, big)) {
-      BigEndian = big;
+    if (LooksLikeUtf16In(p, n, whole, big)) {
+      bigEndian = big;
       return true;
     }
   }

@@ -31,38 +31,38 @@ struct TRun {
   bool High = false;    // AsciiOnly: stopped at a line with a byte >= 0x80
 };
 
-// Splits the bytes [P, P + N) into lines, decodes each with Codec and adds
-// it to List. Unless Final, a line is taken only when the byte after its
+// Splits the bytes [p, p + n) into lines, decodes each with codec and adds
+// it to list. Unless final, a line is taken only when the byte after its
 // break is present (so that CR LF is told from CR), and the rest is left
-// for the next call with more bytes. For UTF-16, N counts bytes and a Final
+// for the next call with more bytes. For UTF-16, n counts bytes and a final
 // odd byte is the low byte of a last unit. Each line is decoded straight
 // into its place in the list.
-TRun AddLines(TOVStringList& List, TCodec Codec, const uint8_t* P, size_t N, bool Final);
+TRun AddLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n, bool final);
 
-// UTF-8 validation with a carry between pieces: checks [P, P + N) and
+// UTF-8 validation with a carry between pieces: checks [p, p + n) and
 // returns the number of bytes checked; what is left (at most 3 bytes) is a
 // sequence cut at the end of the piece, to be checked again with the bytes
-// that follow. Bad is set at the first malformed sequence.
-size_t CheckUtf8(const uint8_t* P, size_t N, bool& Bad);
+// that follow. bad is set at the first malformed sequence.
+size_t CheckUtf8(const uint8_t* p, size_t n, bool& bad);
 
-// Byte-order marks, as the decoders test them (Size is the whole text's).
-inline bool HasUtf16Mark(const uint8_t* P, int64_t Size) {
-  return Size > 2 && ((P[0] == 0xFF && P[1] == 0xFE) || (P[0] == 0xFE && P[1] == 0xFF));
+// Byte-order marks, as the decoders test them (size is the whole text's).
+inline bool HasUtf16Mark(const uint8_t* p, int64_t size) {
+  return size > 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF));
 }
-inline bool HasUtf8Mark(const uint8_t* P, int64_t Size) {
-  return Size > 3 && P[0] == 0xEF && P[1] == 0xBB && P[2] == 0xBF;
+inline bool HasUtf8Mark(const uint8_t* p, int64_t size) {
+  return size > 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
 }
 
 // UTF-16 without a byte-order mark, judged from the first bytes of a text
-// (the caller passes at most kUtf16Window of them; Whole when they are the
+// (the caller passes at most kUtf16Window of them; whole when they are the
 // whole text), in little-endian order first: at least 1% of the bytes are
 // the zero bytes beside ASCII characters (at odd offsets in little endian,
 // even ones in big endian), a line-feed unit in that order, no zero unit
 // and no lone surrogate. The other bytes may be zeros too: characters such
-// as U+AC00 (Hangul GA) have a zero low byte. Sets BigEndian for the order
+// as U+AC00 (Hangul GA) have a zero low byte. Sets bigEndian for the order
 // found.
 constexpr size_t kUtf16Window = 64 << 10;
-bool LooksLikeUtf16(const uint8_t* P, size_t N, bool Whole, bool& BigEndian);
+bool LooksLikeUtf16(const uint8_t* p, size_t n, bool whole, bool& bigEndian);
 
 }  // namespace decode
 }  // namespace orvel

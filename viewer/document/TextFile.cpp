@@ -57,64 +57,64 @@ uint64_t LoadMemoryBudget() {
   return gLoadMemoryLimit ? std::min(available, gLoadMemoryLimit) : available;
 }
 
-void SetLoadMemoryLimit(uint64_t Bytes) { gLoadMemoryLimit = Bytes; }
+void SetLoadMemoryLimit(uint64_t bytes) { gLoadMemoryLimit = bytes; }
 
 class TOVTextLoader {
  public:
-  // Replaces List's content with what Body adds, inside one update; the
-  // encoding that Body leaves in Encoding is recorded. The update ends, and
-  // TextLoaded and Encoding are set, also when an exception passes. Body
-  // returns false when it was cancelled: then, with Keep, the old content,
+  // Replaces list's content with what body adds, inside one update; the
+  // encoding that body leaves in encoding is recorded. The update ends, and
+  // TextLoaded and Encoding are set, also when an exception passes. body
+  // returns false when it was cancelled: then, with keep, the old content,
   // set aside meanwhile, comes back with its Encoding, BigEndian and
-  // TextLoaded. Returns what Body returned.
+  // TextLoaded. Returns what body returned.
   template <class F>
-  static bool Replace(TOVStringList& List, TOVTextEncoding Encoding, bool Keep, F&& Body) {
+  static bool Replace(TOVStringList& list, TOVTextEncoding encoding, bool keep, F&& body) {
     TOVStringList::TContent old;  // frees what it holds at the end: the old lines, or the cancelled ones
     bool done = true;
     auto finish = [&] {
       if (done) {
-        List.SetTextLoaded(true);
-        List.SetEncoding(Encoding);
+        list.SetTextLoaded(true);
+        list.SetEncoding(encoding);
       }
-      List.EndUpdate();
+      list.EndUpdate();
     };
-    List.BeginUpdate();
+    list.BeginUpdate();
     try {
-      if (Keep) List.SwapContent(old);
-      List.Clear();
-      List.SetBigEndian(false);
-      done = Body(Encoding);
+      if (keep) list.SwapContent(old);
+      list.Clear();
+      list.SetBigEndian(false);
+      done = body(encoding);
     } catch (...) {
       // A load that fails part-way loads nothing rather than a part.
-      List.Clear();
+      list.Clear();
       finish();
       throw;
     }
-    if (!done && Keep) {
-      List.ReleaseAll();
-      List.SwapContent(old);
+    if (!done && keep) {
+      list.ReleaseAll();
+      list.SwapContent(old);
     }
     finish();
     return done;
   }
 
-  TOVTextLoader(TOVStringList& List, int Fd, int64_t Size, uint64_t Budget, IProgress* Progress)
-      : FList(List), FFd(Fd), FSize(Size), FBudget(Budget), FProgress(Progress) {}
+  TOVTextLoader(TOVStringList& list, int fd, int64_t size, uint64_t budget, IProgress* progress)
+      : FList(list), FFd(fd), FSize(size), FBudget(budget), FProgress(progress) {}
   // False when the progress said stop.
-  bool Load(TOVTextEncoding Encoding);
+  bool Load(TOVTextEncoding encoding);
 
  private:
   const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(FStore.get()); }
   size_t Held() const { return FEnd - FStart; }
-  bool Fill(size_t AtLeast);
+  bool Fill(size_t atLeast);
   TCodec DecideAnsiOrUtf8();
-  bool RestIsUtf8(size_t From);
+  bool RestIsUtf8(size_t from);
   void CheckBudget() const;
 
   static constexpr size_t kPiece = 1 << 18;
 
   // Reports the bytes decoded so far; false: stop.
-  bool Report(int64_t Done) { return !FProgress || FProgress->Report(std::min(Done, FSize), FSize); }
+  bool Report(int64_t done) { return !FProgress || FProgress->Report(std::min(done, FSize), FSize); }
 
   TOVStringList& FList;
   int FFd;
@@ -131,15 +131,15 @@ class TOVTextLoader {
   bool FEof = false;  // every byte up to the file's end is in FStore
 };
 
-// Reads until at least AtLeast bytes are held or the file ends. False on a
+// Reads until at least atLeast bytes are held or the file ends. False on a
 // read error.
-bool TOVTextLoader::Fill(size_t AtLeast) {
+bool TOVTextLoader::Fill(size_t atLeast) {
   if (FStart > 0) {
     std::memmove(FStore.get(), Bytes() + FStart, Held());
     FEnd -= FStart;
     FStart = 0;
   }
-  size_t want = std::max(AtLeast, kPiece);
+  size_t want = std::max(atLeast, kPiece);
   if (want > FCapacity) {
     size_t cap = std::max(want, FCapacity * 2);
     std::unique_ptr<char16_t[]> store(new (std::nothrow) char16_t[cap / 2 + 2]);
@@ -160,7 +160,7 @@ bool TOVTextLoader::Fill(size_t AtLeast) {
     }
     FEnd += size_t(got);
     FRead += got;
-    if (FEnd >= AtLeast && FEnd >= kPiece) break;
+    if (FEnd >= atLeast && FEnd >= kPiece) break;
   }
   out[FEnd] = out[FEnd + 1] = 0;
   return true;
@@ -177,17 +177,17 @@ TCodec TOVTextLoader::DecideAnsiOrUtf8() {
   return RestIsUtf8(FStart + high) ? TCodec::Utf8 : TCodec::Ansi;
 }
 
-// Whether the text from byte From of the piece to the file's end is
+// Whether the text from byte from of the piece to the file's end is
 // well-formed UTF-8. The part of the file not yet read is checked with
 // positioned reads, leaving the reading where it is.
-bool TOVTextLoader::RestIsUtf8(size_t From) {
-  // Checks Len bytes of P that may end in a cut sequence; false when bad.
+bool TOVTextLoader::RestIsUtf8(size_t from) {
+  // Checks len bytes of p that may end in a cut sequence; false when bad.
   bool bad = false;
-  auto check = [&bad](const uint8_t* P, size_t Len, bool Last) {
-    size_t done = decode::CheckUtf8(P, Len, bad);
-    return bad || (Last && done < Len) ? SIZE_MAX : Len - done;
+  auto check = [&bad](const uint8_t* p, size_t len, bool last) {
+    size_t done = decode::CheckUtf8(p, len, bad);
+    return bad || (last && done < len) ? SIZE_MAX : len - done;
   };
-  size_t carry = check(Bytes() + From, FEnd - From, FEof);
+  size_t carry = check(Bytes() + from, FEnd - from, FEof);
   if (carry == SIZE_MAX) return false;
   if (FEof) return true;
   std::vector<uint8_t> piece(kPiece + 4);
@@ -219,7 +219,7 @@ void TOVTextLoader::CheckBudget() const {
   if (perByte * double(FSize) > double(FBudget)) throw EOutOfMemory();
 }
 
-bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
+bool TOVTextLoader::Load(TOVTextEncoding encoding) {
   if (!Fill(4)) return true;  // nothing changed yet: as for an unreadable file
   const uint8_t* b = Bytes();
   TCodec codec;
@@ -229,15 +229,15 @@ bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
   // (the file may have shrunk since its size was taken).
   const int64_t size = std::min<int64_t>(FSize, int64_t(FEnd));
   const bool utf16Mark = decode::HasUtf16Mark(b, size), utf8Mark = decode::HasUtf8Mark(b, size);
-  if (Encoding == teUnicode || (Encoding == teAuto && utf16Mark)) {
+  if (encoding == teUnicode || (encoding == teAuto && utf16Mark)) {
     codec = utf16Mark && b[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
     skip = utf16Mark ? 2 : 0;
     result = teUnicode;
-  } else if (Encoding == teUtf8 || (Encoding == teAuto && utf8Mark)) {
+  } else if (encoding == teUtf8 || (encoding == teAuto && utf8Mark)) {
     codec = TCodec::Utf8;
     skip = utf8Mark ? 3 : 0;
     result = teUtf8;
-  } else if (bool bigEndian; Encoding == teAuto &&
+  } else if (bool bigEndian; encoding == teAuto &&
              decode::LooksLikeUtf16(b, std::min(FEnd, decode::kUtf16Window),
                                     FEof && FEnd <= decode::kUtf16Window, bigEndian)) {
     codec = bigEndian ? TCodec::Utf16BE : TCodec::Utf16LE;
@@ -245,10 +245,10 @@ bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
   } else {
     // Detection waits for the first line that is not plain ASCII: up to
     // there every decoder gives the same lines.
-    codec = Encoding == teAuto ? TCodec::AsciiOnly : TCodec::Ansi;
+    codec = encoding == teAuto ? TCodec::AsciiOnly : TCodec::Ansi;
     result = teAscii;
   }
-  const bool done = Replace(FList, result, FProgress != nullptr, [&](TOVTextEncoding& encoding) {
+  const bool done = Replace(FList, result, FProgress != nullptr, [&](TOVTextEncoding& detected) {
     if (!Report(0)) return false;
     FList.SetBigEndian(codec == TCodec::Utf16BE);
     FStart += skip;
@@ -258,7 +258,7 @@ bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
       FStart += run.Consumed;
       if (run.High) {
         codec = DecideAnsiOrUtf8();
-        encoding = codec == TCodec::Utf8 ? teUtf8 : teAscii;
+        detected = codec == TCodec::Utf8 ? teUtf8 : teAscii;
         continue;
       }
       if (final) break;
@@ -280,27 +280,27 @@ namespace {
 // Files under /proc and some FUSE files report a size of 0 but give bytes
 // when read: their size is what one reading to the end finds. The reading
 // then starts again at the beginning; -1 when that cannot be done.
-int64_t SizeByReading(int Fd) {
+int64_t SizeByReading(int fd) {
   char buf[65536];
   int64_t size = 0;
   for (;;) {
-    const ssize_t got = ::read(Fd, buf, sizeof buf);
+    const ssize_t got = ::read(fd, buf, sizeof buf);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return -1;
     if (got == 0) break;
     size += got;
   }
-  return size == 0 || ::lseek(Fd, 0, SEEK_SET) == 0 ? size : -1;
+  return size == 0 || ::lseek(fd, 0, SEEK_SET) == 0 ? size : -1;
 }
 
-size_t TextSize(const void* P, int64_t Size) { return P && Size > 0 ? size_t(Size) : 0; }
+size_t TextSize(const void* p, int64_t size) { return p && size > 0 ? size_t(size) : 0; }
 
 }  // namespace
 
-bool TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding, IProgress* Progress) {
+bool TOVStringList::LoadFromFile(const std::string& fileName, TOVTextEncoding encoding, IProgress* progress) {
   // Non-blocking, so that a FIFO cannot hang the open; only regular files
   // are read.
-  int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return true;
   struct Closer {
     int fd;
@@ -310,7 +310,7 @@ bool TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding En
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
   BusyCursor busy;
   if (TCompression format = CompressionOfFile(fd); format != TCompression::None) {
-    return LoadDecompressed(fd, format, Encoding, Progress);
+    return LoadDecompressed(fd, format, encoding, progress);
   }
   const int64_t size = st.st_size > 0 ? st.st_size : SizeByReading(fd);
   if (size < 0) return true;
@@ -320,45 +320,45 @@ bool TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding En
   // Before anything changes: the text alone would not fit.
   const uint64_t budget = LoadMemoryBudget();
   if (double(size) * kLeastBytesPerFileByte > double(budget)) throw EOutOfMemory();
-  return TOVTextLoader(*this, fd, size, budget, Progress).Load(Encoding);
+  return TOVTextLoader(*this, fd, size, budget, progress).Load(encoding);
 }
 
 // A compressed file is loaded as the text it holds (CompressedLoad.h); a
 // stream that breaks off shows what came before it, and says so.
-bool TOVStringList::LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding, IProgress* Progress) {
-  TDecompressedFile text = DecompressToMemory(Fd, Format);
+bool TOVStringList::LoadDecompressed(int fd, TCompression format, TOVTextEncoding encoding, IProgress* progress) {
+  TDecompressedFile text = DecompressToMemory(fd, format);
   if (text.Fd < 0) return true;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{text.Fd};
-  if (!TOVTextLoader(*this, text.Fd, text.Size, LoadMemoryBudget(), Progress).Load(Encoding)) return false;
+  if (!TOVTextLoader(*this, text.Fd, text.Size, LoadMemoryBudget(), progress).Load(encoding)) return false;
   if (text.Damaged) PlatformUI().ShowMessage(LoadStr(1510), LoadStr(1505), MsgIcon::Warning);
   return true;
 }
 
-void TOVStringList::SetTextStr(const char* Bytes, int64_t Size) {
+void TOVStringList::SetTextStr(const char* bytes, int64_t size) {
   TOVTextLoader::Replace(*this, teAscii, false, [&](TOVTextEncoding&) {
-    decode::AddLines(*this, TCodec::Ansi, reinterpret_cast<const uint8_t*>(Bytes), TextSize(Bytes, Size), true);
+    decode::AddLines(*this, TCodec::Ansi, reinterpret_cast<const uint8_t*>(bytes), TextSize(bytes, size), true);
     return true;
   });
 }
 
-void TOVStringList::SetUtf8TextStr(const char* Bytes, int64_t Size) {
+void TOVStringList::SetUtf8TextStr(const char* bytes, int64_t size) {
   TOVTextLoader::Replace(*this, teUtf8, false, [&](TOVTextEncoding&) {
-    auto* p = reinterpret_cast<const uint8_t*>(Bytes);
-    size_t n = TextSize(Bytes, Size);
-    size_t skip = n && decode::HasUtf8Mark(p, Size) ? 3 : 0;
+    auto* p = reinterpret_cast<const uint8_t*>(bytes);
+    size_t n = TextSize(bytes, size);
+    size_t skip = n && decode::HasUtf8Mark(p, size) ? 3 : 0;
     decode::AddLines(*this, TCodec::Utf8, p + skip, n - skip, true);
     return true;
   });
 }
 
-void TOVStringList::SetUnicodeTextStr(const char16_t* Units, int64_t Size) {
+void TOVStringList::SetUnicodeTextStr(const char16_t* units, int64_t size) {
   TOVTextLoader::Replace(*this, teUnicode, false, [&](TOVTextEncoding&) {
-    auto* p = reinterpret_cast<const uint8_t*>(Units);
-    size_t n = TextSize(Units, Size);
-    bool mark = n && decode::HasUtf16Mark(p, Size);
+    auto* p = reinterpret_cast<const uint8_t*>(units);
+    size_t n = TextSize(units, size);
+    bool mark = n && decode::HasUtf16Mark(p, size);
     TCodec codec = mark && p[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
     SetBigEndian(codec == TCodec::Utf16BE);
     decode::AddLines(*this, codec, p + (mark ? 2 : 0), n - (mark ? 2 : 0), true);
@@ -366,10 +366,10 @@ void TOVStringList::SetUnicodeTextStr(const char16_t* Units, int64_t Size) {
   });
 }
 
-bool TOVStringList::LooksLikeUtf8(const char* Text) {
-  if (!Text) return false;
-  auto* p = reinterpret_cast<const uint8_t*>(Text);
-  const size_t n = std::strlen(Text);
+bool TOVStringList::LooksLikeUtf8(const char* text) {
+  if (!text) return false;
+  auto* p = reinterpret_cast<const uint8_t*>(text);
+  const size_t n = std::strlen(text);
   size_t i = 0;
   while (i < n && p[i] < 0x80) ++i;
   if (i == n || n - i - 1 < 2) return false;
@@ -379,7 +379,7 @@ bool TOVStringList::LooksLikeUtf8(const char* Text) {
   return AnsiCodeOf(c, code) == 2 && (code >> 8) >= 0x80 && (code & 0xFF) >= 0x80;
 }
 
-void TOVStringList::SaveToFile(const std::string& FileName) {
+void TOVStringList::SaveToFile(const std::string& fileName) {
   std::string bytes;
   size_t total = 0;
   for (int32_t i = 0; i < GetCount(); ++i) total += (size_t(Slot(i).Length) + 1) * 2;
@@ -392,7 +392,7 @@ void TOVStringList::SaveToFile(const std::string& FileName) {
       bytes.push_back(char(u >> 8));
     }
   }
-  WriteFileAtomic(FileName, bytes);
+  WriteFileAtomic(fileName, bytes);
 }
 
 }  // namespace orvel
