@@ -58,9 +58,9 @@ inline std::unique_ptr<uint8_t[]> ExactCopy(const uint8_t* data, size_t size) {
 }
 
 // The lines that the decoder of an encoding makes of the bytes; UTF-16
-// BigEndian without a mark is decoded as if an FE FF mark stood before it.
-inline TLines Decoded(TOVTextEncoding encoding, const uint8_t* data, size_t size, bool BigEndian = false) {
-  if (encoding == teUnicode && BigEndian && !(size >= 2 && data[0] == 0xFE && data[1] == 0xFF)) {
+// bigEndian without a mark is decoded as if an FE FF mark stood before it.
+inline TLines Decoded(TOVTextEncoding encoding, const uint8_t* data, size_t size, bool bigEndian = false) {
+  if (encoding == teUnicode && bigEndian && !(size >= 2 && data[0] == 0xFE && data[1] == 0xFF)) {
     std::string marked = "\xFE\xFF" + std::string(reinterpret_cast<const char*>(data), size);
     return Decoded(encoding, reinterpret_cast<const uint8_t*>(marked.data()), marked.size());
   }

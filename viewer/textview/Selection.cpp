@@ -115,7 +115,7 @@ std::pair<TPoint, TPoint> SelectRange(const TOVTextLayout& layout, TPoint curren
   return {anchor, current};
 }
 
-std::u16string GetSelText(const ILineSource& lines, const TSelection& sel, std::u16string_view LineBreak) {
+std::u16string GetSelText(const ILineSource& lines, const TSelection& sel, std::u16string_view lineBreak) {
   if (!sel.IsSelection()) return {};
   const TPoint first = sel.First(), last = sel.Last();
   if (!IsValidLocation(lines, first.Y, first.X) || !IsValidLocation(lines, last.Y, last.X)) return {};
@@ -132,10 +132,10 @@ std::u16string GetSelText(const ILineSource& lines, const TSelection& sel, std::
   const std::u16string_view head = lines.Line(first.Y);
   text = part(head, first.X, int32_t(head.size()) - 1);
   for (int32_t i = first.Y + 1; i < last.Y; ++i) {
-    text += LineBreak;
+    text += lineBreak;
     text += lines.Line(i);
   }
-  text += LineBreak;
+  text += lineBreak;
   text += part(lines.Line(last.Y), 0, last.X);
   return text;
 }

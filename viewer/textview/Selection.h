@@ -44,10 +44,10 @@ struct TSelection {
 // positions (the first is the anchor's end, the second the current one's).
 std::pair<TPoint, TPoint> SelectRange(const TOVTextLayout& layout, TPoint current, TPoint anchor);
 
-// The selected text, lines joined with LineBreak (CR LF for the SelText
+// The selected text, lines joined with lineBreak (CR LF for the SelText
 // property; the clipboard takes the platform's LF); empty without a
 // selection of valid locations.
-std::u16string GetSelText(const ILineSource& lines, const TSelection& sel, std::u16string_view LineBreak = u"\r\n");
+std::u16string GetSelText(const ILineSource& lines, const TSelection& sel, std::u16string_view lineBreak = u"\r\n");
 
 // The end of the document as a selection end: the last line's last
 // character (column 0 on an empty last line).
