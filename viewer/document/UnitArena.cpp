@@ -1,6 +1,7 @@
 #include "viewer/document/UnitArena.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -15,6 +16,37 @@ constexpr size_t kLargestBlock = 2 << 20;  // units (4 MiB)
 // Blocks of this many units or more are mapped directly: they are returned
 // to the system when freed and arrive zeroed without being touched.
 constexpr size_t kMapFrom = 64 << 10;
+
+// Large pages are asked for the first blocks of texts only. While the
+// system has free ones they halve the cost of making the pages of a
+// 100 MiB load (and of giving them back), but a load of gigabytes uses
+// them up and the kernel's compaction then makes every fault slow and the
+// times erratic (1 GiB of code page 949: 3.4-4.8 s with them for every
+// block, 2.5-2.8 s without; 2.4 GiB of log lines 3.3-5.0 s). So the bytes
+// in large-page blocks of the whole process are held under this bound.
+constexpr size_t kHugeBudget = size_t(256) << 20;
+std::atomic<size_t> hugeInUse{0};
+
+bool TakeHugeBudget(size_t Bytes) {
+  size_t used = hugeInUse.load(std::memory_order_relaxed);
+  do {
+    if (used + Bytes > kHugeBudget) return false;
+  } while (!hugeInUse.compare_exchange_weak(used, used + Bytes, std::memory_order_relaxed));
+  return true;
+}
+
+void GiveHugeBudget(size_t Bytes) { hugeInUse.fetch_sub(Bytes, std::memory_order_relaxed); }
+
+// Asks for large pages and makes them at once (a kernel without
+// MADV_POPULATE_WRITE leaves them to the first touch).
+void AdviseHuge(void* P, size_t Bytes) {
+#ifdef MADV_HUGEPAGE
+  ::madvise(P, Bytes, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+  ::madvise(P, Bytes, MADV_POPULATE_WRITE);
+#endif
+}
 
 }  // namespace
 
@@ -46,17 +78,19 @@ uint16_t* TUnitArena::AllocSlow(size_t Units) {
 }
 
 TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units, bool Filled) {
-  TBlock nb{nullptr, Units, 0, 0, 0, Units >= kMapFrom};
+  TBlock nb{nullptr, Units, 0, 0, 0, Units >= kMapFrom, false};
   if (nb.Mapped) {
     // A block of texts is filled at once, so its pages are made in one call
-    // rather than one fault each. Large pages are not asked for: while the
-    // system has free ones they halve the first touch of 100 MiB of text,
-    // but a load of gigabytes uses them up and the kernel's compaction then
-    // makes every fault slow and the times erratic (1 GiB of code page 949:
-    // 3.4-4.8 s with them, 2.5-2.8 s without; 2.4 GiB of log lines 3.3-5.0 s).
-    const int populate = Filled ? MAP_POPULATE : 0;
+    // rather than one fault each.
+    const bool huge = Filled && TakeHugeBudget(Units * 2);
+    const int populate = Filled && !huge ? MAP_POPULATE : 0;
     void* p = ::mmap(nullptr, Units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
-    if (p == MAP_FAILED) throw EOutOfMemory();
+    if (p == MAP_FAILED) {
+      if (huge) GiveHugeBudget(Units * 2);
+      throw EOutOfMemory();
+    }
+    nb.Huge = huge;
+    if (huge) AdviseHuge(p, Units * 2);
     nb.Base = static_cast<uint16_t*>(p);
   } else {
     nb.Base = static_cast<uint16_t*>(FZeroed ? std::calloc(Units, 2) : std::malloc(Units * 2));
@@ -76,10 +110,12 @@ TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units, bool Filled) {
 }
 
 void TUnitArena::FreeBlock(TBlock& B) {
-  if (B.Mapped)
+  if (B.Mapped) {
     ::munmap(B.Base, B.Size * 2);
-  else
+    if (B.Huge) GiveHugeBudget(B.Size * 2);
+  } else {
     std::free(B.Base);
+  }
   B.Base = nullptr;
 }
 

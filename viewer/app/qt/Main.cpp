@@ -101,7 +101,10 @@ void TMainForm::FormShow() {
   ReadRecentFiles();
   RebuildRecentMenu();
   const std::string path = GetCommandLineFile(FCommandLine);
-  if (!path.empty()) OpenFile(path, teAuto);
+  // Opened from the event loop, once the window has been handed to the
+  // system: the load may ask about a large file and show its progress, and
+  // those dialogs need the window behind them.
+  if (!path.empty()) QMetaObject::invokeMethod(this, [this, path] { OpenFile(path, teAuto); }, Qt::QueuedConnection);
   ReadEditors();
   BuildEditWithMenu();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);

@@ -70,8 +70,8 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  // commandLine: the process's whole command line; FormShow opens the file
-  // it names (GetCommandLineFile).
+  // commandLine: the process's whole command line; FormShow has the file
+  // it names (GetCommandLineFile) opened from the event loop.
   explicit TMainForm(std::string commandLine = {}, QWidget* parent = nullptr);
   // FormDestroy.
   ~TMainForm() override;
