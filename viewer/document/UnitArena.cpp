@@ -24,7 +24,7 @@ constexpr size_t kMapFrom = 64 << 10;
 // times erratic (1 GiB of code page 949: 3.4-4.8 s with them for every
 // block, 2.5-2.8 s without; 2.4 GiB of log lines 3.3-5.0 s). So the bytes
 // in large-page blocks of the whole process are held under this bound.
-constexpr size_t kHugeBudget = size_t(256) << 20;
+constexpr size_t kHugeBudget = size_t(512) << 20;
 std::atomic<size_t> hugeInUse{0};
 
 bool TakeHugeBudget(size_t Bytes) {

@@ -11,6 +11,8 @@
 namespace orvel {
 namespace {
 
+constexpr int32_t kReportEvery = 1 << 14;  // rows between reports of progress
+
 bool IsTrimmed(char16_t c) { return c <= u' '; }
 
 bool StartsAt(std::u16string_view line, int32_t col, std::u16string_view text) {
@@ -90,7 +92,8 @@ std::u16string TOVSynHighlighter::GetStyleNameOf(int16_t globalID) const {
   return slot < GetLangCount() ? FSyntax[slot]->GetItems(local - ssItem0).Name : std::u16string();
 }
 
-bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
+bool TOVSynHighlighter::Execute(TOVSynStringList* lines, IProgress* progress) {
+  FStopped = false;
   if (FSynDir.empty() || FLangName.empty() || FLangNames.empty()) return false;
   FLines = lines;
   const int32_t count = lines->GetCount();
@@ -103,16 +106,33 @@ bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
     FText[size_t(i)] = lines->GetView(i);
     FMarks[size_t(i)] = lines->GetStylesForWrite(i);
   }
+  FProgress = progress;
+  FReportAt = kReportEvery;
+  FStopped = progress && !progress->Report(0, count);
   int32_t col = 0, row = 0;
-  if (FSyntax[0]->HTML_LANG) {
+  if (FStopped) {
+    // nothing walked
+  } else if (FSyntax[0]->HTML_LANG) {
     if (FLangName != u"HTML") AddLang(u"HTML");
     ParseHTML(FLangName.c_str(), nullptr, col, row);
   } else {
     ParseText(FLangName.c_str(), nullptr, col, row);
   }
+  if (progress && !FStopped) FStopped = !progress->Report(count, count);
+  FProgress = nullptr;
   FText.clear();
   FMarks.clear();
-  return true;
+  if (FStopped) lines->ClearStyles();
+  return !FStopped;
+}
+
+int32_t TOVSynHighlighter::NextRow(int32_t row) {
+  ++row;
+  if (FProgress && row >= FReportAt && !FStopped) {
+    FReportAt = row + kReportEvery;
+    FStopped = !FProgress->Report(row, int32_t(FText.size()));
+  }
+  return FStopped ? int32_t(FText.size()) : row;
 }
 
 bool TOVSynHighlighter::AtEnd(int32_t row, int32_t col) const {
@@ -217,7 +237,7 @@ void TOVSynHighlighter::ParseText(const char16_t* lang, const char16_t* endText,
       ++col;
     }
     if (!moved) {
-      ++row;
+      row = NextRow(row);
       col = 0;
     }
   }

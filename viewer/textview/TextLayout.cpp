@@ -135,15 +135,20 @@ int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line) const {
 // The gutter holds the digits of the row count, which is known only after
 // wrapping; when the rows just made need a wider (or narrower) gutter, they
 // are made again for it, so that no row runs past the right edge.
-void TOVTextLayout::MakeWrapedLines() {
+bool TOVTextLayout::MakeWrapedLines(IProgress* progress) {
   for (int pass = 0; pass < 3; ++pass) {
     const int32_t gutter = GetGutterWidth();
-    WrapRows(gutter);
+    if (!WrapRows(gutter, progress)) {
+      ClearWrapedLines();
+      UseLinesAsRows();
+      return false;
+    }
     if (GetGutterWidth() == gutter) break;
   }
+  return true;
 }
 
-void TOVTextLayout::WrapRows(int32_t gutter) {
+bool TOVTextLayout::WrapRows(int32_t gutter, IProgress* progress) {
   // Keeps the memory of the last rows: re-wrapping (a resize) reuses it.
   FWrapedLines.clear();
   const int32_t n = FLines.Count();
@@ -153,7 +158,10 @@ void TOVTextLayout::WrapRows(int32_t gutter) {
   const uint8_t* cells = BitmapCells();
   const int32_t tabPx = TabExtent();
 
+  constexpr int32_t kReportEvery = 1 << 16;  // lines
+  if (progress && !progress->Report(0, n)) return false;
   for (int32_t i = 0; i < n; ++i) {
+    if (progress && i % kReportEvery == kReportEvery - 1 && !progress->Report(i, n)) return false;
     const std::u16string_view line = FLines.Line(i);
     const int32_t len = int32_t(line.size());
     if (avail <= 0) {
@@ -183,8 +191,10 @@ void TOVTextLayout::WrapRows(int32_t gutter) {
     }
     FWrapedLines.back().Length = len - FWrapedLines.back().Start;
   }
+  if (progress && !progress->Report(n, n)) return false;
   HOffset = 0;
   RowCount = int32_t(FWrapedLines.size());
+  return true;
 }
 
 void TOVTextLayout::ClearWrapedLines() {

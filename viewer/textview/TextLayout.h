@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Progress.h"
 #include "platform/TextMeasurer.h"
 
 namespace orvel {
@@ -98,8 +99,10 @@ class TOVTextLayout {
   int32_t Pitch() const;
   int32_t RowY(int32_t row) const;
 
-  // Display rows.
-  void MakeWrapedLines();
+  // Display rows. With a progress, wrapping reports the lines done and
+  // stops when told to: false then, and no rows are left (the caller turns
+  // wrapping off).
+  bool MakeWrapedLines(IProgress* progress = nullptr);
   void ClearWrapedLines();
   // Not wrapping: RowCount = the line count.
   void UseLinesAsRows();
@@ -131,7 +134,7 @@ class TOVTextLayout {
 
  private:
   int32_t WrapLineWidth(std::u16string_view line) const;
-  void WrapRows(int32_t gutter);
+  bool WrapRows(int32_t gutter, IProgress* progress);
 
   const ILineSource& FLines;
   ITextMeasurer& FMeasurer;

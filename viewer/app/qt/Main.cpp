@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/CodePage.h"
+#include "platform/qt/QtProgress.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/app/StatusText.h"
@@ -63,6 +64,10 @@ void TMainForm::CreateControls() {
   Viewer->OnKeyDown = [this](TOVSynTextViewer*, QKeyEvent* e) { ViewerKeyDown(e->key(), e->modifiers()); };
   HexViewer->OnKeyDown = [this](TOVHexViewer*, int key, Qt::KeyboardModifiers shift) {
     HexViewerKeyDown(key, shift);
+  };
+  Viewer->OnLongPass = [this](TOVSynTextViewer::TLongPass pass) -> std::unique_ptr<IProgress> {
+    return std::make_unique<TQtProgress>(
+        this, pass == TOVSynTextViewer::TLongPass::Wrap ? tr("Wrapping lines") : tr("Highlighting"));
   };
 
   StatusPanel0 = new QLabel(this);
