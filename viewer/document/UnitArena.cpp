@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <time.h>
 
 #include "platform/Errors.h"
 
@@ -17,34 +18,43 @@ constexpr size_t kLargestBlock = 2 << 20;  // units (4 MiB)
 // to the system when freed and arrive zeroed without being touched.
 constexpr size_t kMapFrom = 64 << 10;
 
-// Large pages are asked for the first blocks of texts only. While the
-// system has free ones they halve the cost of making the pages of a
-// 100 MiB load (and of giving them back), but a load of gigabytes uses
-// them up and the kernel's compaction then makes every fault slow and the
-// times erratic (1 GiB of code page 949: 3.4-4.8 s with them for every
-// block, 2.5-2.8 s without; 2.4 GiB of log lines 3.3-5.0 s). So the bytes
-// in large-page blocks of the whole process are held under this bound.
-constexpr size_t kHugeBudget = size_t(512) << 20;
-std::atomic<size_t> hugeInUse{0};
+// Large pages are asked for while the system has them free. Then they
+// halve the cost of making the pages of a load (and of giving them back),
+// but a load of gigabytes uses them up, and the kernel's compaction then
+// makes every fault slow and the times erratic (1 GiB of code page 949:
+// 3.4-4.8 s with them for every block, 2.5-2.8 s without). So the time
+// each large-page block takes to be made is watched: one made slower than
+// small pages would have made it stops the asking for the next blocks of
+// the process, after which one block tries again.
+constexpr size_t kHugeFrom = 1 << 20;      // units (2 MiB: one large page)
+constexpr int64_t kSlowNsPerMiB = 400000;  // small pages: about 500 us per MiB
+constexpr int kBlocksAfterSlow = 64;
+std::atomic<int> smallBlocksLeft{0};
 
-bool TakeHugeBudget(size_t Bytes) {
-  size_t used = hugeInUse.load(std::memory_order_relaxed);
-  do {
-    if (used + Bytes > kHugeBudget) return false;
-  } while (!hugeInUse.compare_exchange_weak(used, used + Bytes, std::memory_order_relaxed));
+bool WantHuge() {
+  int left = smallBlocksLeft.load(std::memory_order_relaxed);
+  while (left > 0)
+    if (smallBlocksLeft.compare_exchange_weak(left, left - 1, std::memory_order_relaxed)) return false;
   return true;
 }
 
-void GiveHugeBudget(size_t Bytes) { hugeInUse.fetch_sub(Bytes, std::memory_order_relaxed); }
+int64_t NowNs() {
+  timespec t;
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
-// Asks for large pages and makes them at once (a kernel without
-// MADV_POPULATE_WRITE leaves them to the first touch).
-void AdviseHuge(void* P, size_t Bytes) {
-#ifdef MADV_HUGEPAGE
+// Asks for large pages and makes them at once; false when that was slow.
+bool MakeHuge(void* P, size_t Bytes) {
+#if defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
+  const int64_t start = NowNs();
   ::madvise(P, Bytes, MADV_HUGEPAGE);
-#endif
-#ifdef MADV_POPULATE_WRITE
-  ::madvise(P, Bytes, MADV_POPULATE_WRITE);
+  if (::madvise(P, Bytes, MADV_POPULATE_WRITE) != 0) return false;
+  return (NowNs() - start) * int64_t(1 << 20) <= kSlowNsPerMiB * int64_t(Bytes);
+#else
+  (void)P;
+  (void)Bytes;
+  return false;
 #endif
 }
 
@@ -78,19 +88,15 @@ uint16_t* TUnitArena::AllocSlow(size_t Units) {
 }
 
 TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units, bool Filled) {
-  TBlock nb{nullptr, Units, 0, 0, 0, Units >= kMapFrom, false};
+  TBlock nb{nullptr, Units, 0, 0, 0, Units >= kMapFrom};
   if (nb.Mapped) {
     // A block of texts is filled at once, so its pages are made in one call
     // rather than one fault each.
-    const bool huge = Filled && TakeHugeBudget(Units * 2);
+    const bool huge = Filled && Units >= kHugeFrom && WantHuge();
     const int populate = Filled && !huge ? MAP_POPULATE : 0;
     void* p = ::mmap(nullptr, Units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
-    if (p == MAP_FAILED) {
-      if (huge) GiveHugeBudget(Units * 2);
-      throw EOutOfMemory();
-    }
-    nb.Huge = huge;
-    if (huge) AdviseHuge(p, Units * 2);
+    if (p == MAP_FAILED) throw EOutOfMemory();
+    if (huge && !MakeHuge(p, Units * 2)) smallBlocksLeft.store(kBlocksAfterSlow, std::memory_order_relaxed);
     nb.Base = static_cast<uint16_t*>(p);
   } else {
     nb.Base = static_cast<uint16_t*>(FZeroed ? std::calloc(Units, 2) : std::malloc(Units * 2));
@@ -110,12 +116,10 @@ TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units, bool Filled) {
 }
 
 void TUnitArena::FreeBlock(TBlock& B) {
-  if (B.Mapped) {
+  if (B.Mapped)
     ::munmap(B.Base, B.Size * 2);
-    if (B.Huge) GiveHugeBudget(B.Size * 2);
-  } else {
+  else
     std::free(B.Base);
-  }
   B.Base = nullptr;
 }
 

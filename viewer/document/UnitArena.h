@@ -65,7 +65,6 @@ class TUnitArena {
     size_t HighWater;  // units past this were never handed out (0 in a zeroed arena)
     int64_t Live;  // runs not yet released
     bool Mapped;
-    bool Huge;  // holds part of the process's large-page budget
   };
 
   uint16_t* AllocSlow(size_t Units);

@@ -90,9 +90,14 @@ int32_t TOVTextLayout::ComputeMaxStrWidth() const {
   int64_t widest = 0;
   const int32_t n = FLines.Count();
   if (Options.UseBitmapFont) {
+    // A line can be no wider than its length in the widest cells, so most
+    // lines are passed over by their length alone, their text unread.
     const uint8_t* cells = BitmapCells();
-    for (int32_t i = 0; i < n; ++i)
-      widest = std::max(widest, BitmapLineWidth(FLines.Line(i), kCell, cells));
+    const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
+    for (int32_t i = 0; i < n; ++i) {
+      const std::u16string_view line = FLines.Line(i);
+      if (int64_t(line.size()) * widestChar > widest) widest = std::max(widest, BitmapLineWidth(line, kCell, cells));
+    }
   } else {
     for (int32_t i = 0; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
   }
