@@ -1,6 +1,6 @@
-// The viewer's command line: arguments (parts of the bytes split at zero
-// bytes) joined as the program joins argv, then the one file taken from it;
-// and the same text as a raw command line.
+// The viewer's command line: the bytes as a raw command-line string, and
+// as arguments (parts of the bytes split at zero bytes) as the system
+// passes them, whose first is the file.
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
@@ -17,13 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (in.Left() && args.size() < 64) args.emplace_back(in.Part());
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
-  const std::string file = GetCommandLineFile(CommandLineFromArgs(int(argv.size()), argv.data()));
-  // One plain argument is the file itself.
-  if (args.size() == 2) {
-    const std::string& a = args[1];
-    const bool plain = !a.empty() && (unsigned char)a.front() > ' ' && (unsigned char)a.back() > ' ' &&
-                       a.front() != '"' && a.back() != '"';
-    if (plain) ORVEL_FUZZ_CHECK(file == a);
-  }
+  const std::string file = FileFromArguments(int(argv.size()), argv.data());
+  // The first argument, exactly, at the end of the path.
+  if (args.size() < 2 || args[1].empty()) ORVEL_FUZZ_CHECK(file.empty());
+  else ORVEL_FUZZ_CHECK(file.ends_with(args[1]) && file.front() == '/');
   return 0;
 }

@@ -78,6 +78,52 @@ make_seeds() {
     command_line)
       printf '"/usr/bin/OrvelReader" "/tmp/a b.txt"' | seed "$t" quoted
       printf '/tmp/a b.txt\0second' | seed "$t" args ;;
+    hex_pager)
+      # Page rows, then scroll and file-change steps, then the file.
+      { printf '\10\7\1\40\2\3\5\6\3\1\1\0'; cat data/samples/binary.bin; } | seed "$t" binary
+      { printf '\3\377\1\2\3\0'; head -c 3000 data/samples/sample.cpp; } | seed "$t" text ;;
+    find_scan)
+      # Options, the start column, the text's length, the text and the
+      # line, in UTF-16LE.
+      for opts in 0 1 2 3; do
+        { printf "\\x$(printf %02x $opts)\\x05\\0\\6"; printf 'return' | iconv -t UTF-16LE;
+          head -c 2000 data/samples/sample.cpp | iconv -f UTF-8 -t UTF-16LE; } | seed "$t" "sample-$opts"
+      done
+      { printf '\0\0\0\2'; printf '한글' | iconv -t UTF-16LE;
+        head -c 3000 data/samples/korean-utf8.txt | iconv -f UTF-8 -t UTF-16LE; } | seed "$t" korean ;;
+    layout_wrap)
+      # Switches, tab width, margins, line space, glyph sizes, client size.
+      for sw in 1 3 7 15; do
+        { printf "\\x$(printf %02x $sw)\\4\\0\\2\\0\\2\\0\\2\\0\\7\\16\\17\\220\\1\\220\\1";
+          head -c 4000 data/samples/korean-utf8.txt | iconv -f UTF-8 -t UTF-16LE; } | seed "$t" "korean-$sw"
+      done ;;
+    goto_fields)
+      # Row count (and its shift), the file size, the field's text.
+      for text in '120' '$FF' '  -0x10' 'x7FFFFFFFFFFFFFFF' '+0'; do
+        { printf '\20\0\2\0\0\0\0\0\1\0\0'; printf '%s' "$text"; } | seed "$t" "field-${#text}"
+      done ;;
+    settings_values)
+      # Screens, then the settings text.
+      { printf '\2\0\0\36\0\200\7\70\4\200\7\0\0\0\5\0\4'
+        printf '[Window]\r\nLeft=-20000\r\nTop=50\r\nWidth=32767\r\nHeight=$1C2\r\n[Style]\r\nForeColor=#12AB\r\n'
+        printf 'BackColor=zz\r\n[Recent]\r\n/a=b.txt=3\r\n/c.txt=x\r\n/a=b.txt=4\r\n[FindHistory]\r\n1=Word\r\n2=word\r\n'
+      } | seed "$t" ini ;;
+    unifont_hex)
+      if [[ -r /usr/share/unifont/unifont.hex ]]; then
+        { head -n 40 /usr/share/unifont/unifont.hex; grep -m 20 '^AC' /usr/share/unifont/unifont.hex; } | seed "$t" unifont
+      fi
+      printf '0041:0000000018242442427E424242420000\nzz:00\n0042:12\r\n' | seed "$t" lines ;;
+    large_input)
+      # Parser, shape (distinct names, repeated names, one long line), piece.
+      i=0
+      for piece in 'C++=cpp;cc;h' 'Normal=#000000,#FFFFFF' '/tmp/a.txt=12' 'Keywords' 'text'; do
+        for shape in 0 1 2; do
+          for parser in 0 1 2 3 4 5 6 7 8; do
+            { printf "\\x$(printf %02x $parser)\\x$(printf %02x $shape)"; printf '%s' "$piece"; } | seed "$t" "p$parser-s$shape-$i"
+          done
+        done
+        i=$((i + 1))
+      done ;;
     instance_requests)
       printf '\1\10hello\nwhere\r\nmove 10 40\nraise\nclose\n' | seed "$t" requests
       printf '\0\10\40move -5 32767\nmove 1 2 3\nhello' | seed "$t" odd ;;

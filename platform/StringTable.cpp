@@ -30,6 +30,10 @@ constexpr Entry kStrings[] = {
     {1503, u"큰 용량의 문자열을 복사하려고 합니다. 시스템이 느려질 수 있습니다.\n정말로 복사하시겠습니까?"},
     {1504, u"확인"},
     {1505, u"경고"},
+    // Following a file and reading compressed files.
+    {30, u"New lines below"},
+    {31, u"File replaced or truncated: re-opened"},
+    {1510, u"압축 파일이 손상되었거나 끝이 잘렸습니다.\n풀린 부분까지만 보여 줍니다."},
 };
 
 }  // namespace

@@ -10,6 +10,11 @@ PACKAGES=(cmake ninja-build g++ pkg-config python3
   unifont fonts-nanum xvfb xauth twm imagemagick)
 # Qt's own translations (qtbase_*.qm): standard buttons in the user's language.
 PACKAGES+=(qt6-translations-l10n)
+# Compressed files: gzip, xz, bzip2, zstd.
+PACKAGES+=(zlib1g-dev liblzma-dev libbz2-dev libzstd-dev)
+# CI's sanitizer build and fuzz run need clang and its runtime libraries:
+# "tools/install-deps.sh clang" adds them.
+[[ ${1:-} == clang ]] && PACKAGES+=(clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -30,14 +32,24 @@ TEST(FileOpening, CommandLineNamesOneFileWithItsSpaces) {
   EXPECT_EQ(GetCommandLineFile("\"prog\" " + longPath), longPath);
 }
 
-TEST(FileOpening, ArgumentsBecomeALineTheRuleReads) {
-  const char* none[] = {"/opt/orvel reader/OrvelReader"};
-  EXPECT_EQ(GetCommandLineFile(CommandLineFromArgs(1, none)), "");
-  const char* one[] = {"/odd\"path/OrvelReader", "/tmp/a b.txt"};
-  EXPECT_EQ(GetCommandLineFile(CommandLineFromArgs(2, one)), "/tmp/a b.txt");
-  // A path the shell split at its spaces is joined again.
-  const char* split[] = {"OrvelReader", "/tmp/my", "notes.txt"};
-  EXPECT_EQ(GetCommandLineFile(CommandLineFromArgs(3, split)), "/tmp/my notes.txt");
+TEST(FileOpening, TheFirstArgumentIsTheFileExactlyAsGivenMadeAbsolute) {
+  char folder[4096];
+  ASSERT_TRUE(::getcwd(folder, sizeof folder));
+  const std::string here = std::string(folder) == "/" ? "/" : std::string(folder) + "/";
+  struct {
+    std::vector<const char*> argv;
+    std::string file;
+  } cases[] = {
+      {{"/opt/orvel reader/OrvelReader"}, ""},
+      {{"OrvelReader", ""}, ""},
+      {{"/odd\"path/OrvelReader", "/tmp/a b.txt"}, "/tmp/a b.txt"},
+      {{"OrvelReader", "\"q\".txt"}, here + "\"q\".txt"},    // quotes are part of the name
+      {{"OrvelReader", " lead.txt"}, here + " lead.txt"},    // so are spaces at its ends
+      {{"OrvelReader", "/tmp/my", "notes.txt"}, "/tmp/my"},  // the first argument only
+      {{"OrvelReader", "sub/../x.txt"}, here + "sub/../x.txt"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FileFromArguments(int(c.argv.size()), c.argv.data()), c.file) << c.file;
 }
 
 TEST(FileOpening, BinaryTestLooksAtSpacesLineFeedsAndZeros) {
@@ -129,6 +141,19 @@ TEST(FileOpening, RecentListRemembersRowsOfClosedFiles) {
   EXPECT_EQ(full.size(), 10u);
   EXPECT_EQ(full.back(), "/f5=55");
   EXPECT_EQ(full[4], "/f10=10");
+
+  // A hand-made list far longer than ten: its newest ten are kept, and a
+  // close cuts a list that is still too long in one step.
+  TRecentFiles lines;
+  for (int i = 0; i < 200000; ++i) lines.push_back("/g" + std::to_string(i) + "=" + std::to_string(i));
+  TRecentFiles newest = NewestRecent(lines);
+  ASSERT_EQ(newest.size(), 10u);
+  EXPECT_EQ(newest.front(), "/g199990=199990");
+  EXPECT_EQ(newest.back(), "/g199999=199999");
+  RememberTopIndex(lines, "/new", 1);
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines.front(), "/g199991=199991");
+  EXPECT_EQ(lines.back(), "/new=1");
 }
 
 TEST(FileOpening, CaptionAndPositionTexts) {

@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/FileUtil.h"
 #include "platform/ProgramFolder.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 #include "viewer/app/SettingKeys.h"
 
 namespace orvel {
@@ -166,6 +168,43 @@ TEST(IniFile, FailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(ini.UpdateFile());
   EXPECT_TRUE(std::filesystem::is_directory(path + "/keep"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// Defaults written over a file that could not be read would lose the
+// user's settings for good (and a file of mode 000 would lose them again at
+// every start).
+TEST(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+  test::TempDir dir;
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+  const std::string kept = "[Option]\r\nTabWidth=8\r\n[Recent]\r\n/a.txt=5\r\n";
+  const std::string path = dir.Write("OrvelReader.ini", kept);
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  EXPECT_EQ(test::RunUnprivileged([&] {
+              TMemIniFile ini(path);
+              if (!ini.GetReadFailed() || ini.SectionExists("Option")) return 1;
+              ini.WriteInteger("Option", "TabWidth", 4);
+              return ini.UpdateFile() ? 2 : 0;
+            }),
+            0);
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0u);
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile(path, text));
+  EXPECT_EQ(text, kept);
+
+  // Once a read succeeds, the file is written again.
+  const std::string fifo = dir.File("fifo.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  TMemIniFile ini(fifo);
+  EXPECT_TRUE(ini.GetReadFailed());
+  EXPECT_FALSE(ini.UpdateFile());
+  std::filesystem::remove(fifo);
+  dir.Write("fifo.ini", "[Option]\r\n");
+  EXPECT_TRUE(ini.Reload());
+  EXPECT_FALSE(ini.GetReadFailed());
+  EXPECT_TRUE(ini.UpdateFile());
 }
 
 TEST(IniFile, SettingsFileLiesInTheProgramFolderOrTheUserConfig) {

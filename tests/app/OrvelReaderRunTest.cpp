@@ -24,15 +24,17 @@ struct TRun {
   std::string Output;
 };
 
-// Runs program with one argument and the test's switch that makes the
-// window close itself once it has shown the file; gives up after 60 s.
-TRun RunViewer(const std::string& program, const std::string& argument) {
+// Runs program with one argument (in folder, when given) and the test's
+// switch that makes the window close itself once it has shown the file;
+// gives up after 60 s.
+TRun RunViewer(const std::string& program, const std::string& argument, const std::string& folder = {}) {
   int out[2];
   if (::pipe(out) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   std::vector<std::string> env{"ORVEL_CLOSE_AFTER_SHOW=1", "QT_QPA_PLATFORM=offscreen"};
   for (char** e = environ; *e; ++e)
     if (!std::string_view(*e).starts_with("QT_QPA_PLATFORM=")) env.emplace_back(*e);
@@ -68,16 +70,22 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(OrvelReaderRun, ShowsTheSampleAndWritesItsSettingsAtExit) {
+// A program folder in dir: the executable copied (the program folder is
+// where it lies), the data folders linked, settings that start no checker.
+std::string MakeProgramFolder(const TempDir& dir) {
   const std::string bin = std::getenv("ORVEL_BIN_DIR");
-  ASSERT_TRUE(fs::exists(bin + "/OrvelReader")) << "build the OrvelReader target first";
-  TempDir dir;
-  // The program folder is where the executable lies, so it is copied; the
-  // data folders can be links.
   const std::string program = dir.File("OrvelReader");
   fs::copy_file(bin + "/OrvelReader", program);
   for (const char* name : {"syntax", "Fonts", "langlink.ini"}) fs::create_symlink(bin + "/" + name, dir.File(name));
   dir.Write("OrvelReader.ini", "[Option]\r\nCheckUpdate=0\r\n");
+  return program;
+}
+
+TEST(OrvelReaderRun, ShowsTheSampleAndWritesItsSettingsAtExit) {
+  const std::string bin = std::getenv("ORVEL_BIN_DIR");
+  ASSERT_TRUE(fs::exists(bin + "/OrvelReader")) << "build the OrvelReader target first";
+  TempDir dir;
+  const std::string program = MakeProgramFolder(dir);
   // A name with spaces and Korean letters: the whole argument is the path.
   const std::string sample = dir.File("my notes/한글 이름.txt");
   fs::create_directories(dir.File("my notes"));
@@ -95,6 +103,24 @@ TEST(OrvelReaderRun, ShowsTheSampleAndWritesItsSettingsAtExit) {
                                  "WordWrap=0", "ShowLineNum=0", "BitmapFont=1"})
     EXPECT_NE(ini.find(line + "\r\n"), std::string::npos) << line << "\n" << ini;
   EXPECT_NE(ini.find("[Recent]\r\n" + sample + "=0\r\n"), std::string::npos) << ini;
+}
+
+// The arguments arrive split: the first is the file as it stands, quotes
+// and spaces included, and the recent list records it with its folder.
+TEST(OrvelReaderRun, TheFirstArgumentIsTheFileAsItStands) {
+  TempDir dir;
+  const std::string program = MakeProgramFolder(dir);
+  dir.Write("docs/q.txt", "the wrong file\n");
+  dir.Write("docs/lead.txt", "the wrong file\n");
+  for (const std::string name : {"\"q\".txt", " lead.txt"}) {
+    dir.Write("docs/" + name, "one\ntwo\n");
+    const TRun run = RunViewer(program, name, dir.File("docs"));
+    EXPECT_NE(run.Output.find("caption=" + name + " - OrvelReader 1.0 RC1\nstatus= Line 1 / 2\n"), std::string::npos)
+        << name << ": " << run.Output;
+    EXPECT_NE(ReadFile(dir.File("OrvelReader.ini")).find("\n" + dir.File("docs/" + name) + "=0\r\n"),
+              std::string::npos)
+        << name;
+  }
 }
 
 }  // namespace

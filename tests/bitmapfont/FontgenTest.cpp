@@ -171,6 +171,7 @@ TEST(Fontgen, ReadsUnifontHexLines) {
       "0041:0000000018242442427E424242420000\n"
       "AC00:00000000001000101F9000900090009E01100110021004101810001000100000\r\n"
       "not a glyph line\n"
+      "zz:0000000018242442427E424242420000\n"  // no code point: skipped, not thrown
       "0042:12\n");
   std::vector<TGlyphBits> glyphs;
   ASSERT_TRUE(LoadUnifontHex(path, glyphs));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/CodePage.h"
@@ -150,6 +151,33 @@ TEST(Putbmpfont, WrongOrMissingHangulFontKeepsTheLoadedGlyphs) {
   LoadHangul(dir, "missing.han");
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(SameGlyph(before, Johab(0xD065)));
+}
+
+TEST(Putbmpfont, EmptyFontFilesChangeNothing) {
+  TempDir dir;
+  for (const char* name : {"empty.han", "empty.eng", "empty.ksg", "empty.spc", "hanja.fnt"}) dir.Write(name, "");
+  const auto before = std::make_unique<TBitmapFontTables>(BitmapFontTables());
+  ScopedFakeUI ui;
+  LoadBitmapFontsFrom(dir.Path(), "", "empty.eng", "empty.ksg", "empty.spc");
+  EXPECT_EQ(std::memcmp(before.get(), &BitmapFontTables(), sizeof *before), 0);
+}
+
+TEST(Putbmpfont, ABadHangulFontIsReportedOncePerFile) {
+  TempDir dir;
+  dir.Write("bad.han", std::string(11000, '\xFF'));
+  dir.Write("worse.han", "x");
+  ScopedFakeUI ui;
+  // Loaded again at each font setting and by each viewer.
+  for (int i = 0; i < 5; ++i) LoadHangul(dir, "bad.han");
+  EXPECT_EQ(ui.messages.size(), 1u);
+  LoadHangul(dir, "worse.han");
+  EXPECT_EQ(ui.messages.size(), 2u);
+  // Mended, then broken again: reported again.
+  dir.Write("bad.han", HangulFont(true));
+  LoadHangul(dir, "bad.han");
+  dir.Write("bad.han", "broken");
+  LoadHangul(dir, "bad.han");
+  EXPECT_EQ(ui.messages.size(), 3u);
 }
 
 TEST(Putbmpfont, SymbolsHanjaAndGraphicsComeFromTheirPlaces) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/Errors.h"
 #include "platform/StringTable.h"
 #include "platform/Utf.h"
 #include "support/FakePlatformUI.h"
@@ -226,6 +227,17 @@ TEST_F(TextLoad, FailuresKeepTheOldContent) {
   EXPECT_TRUE(ui.questions.empty());
 }
 
+TEST_F(TextLoad, FilesThatReportNoSizeAreReadToTheirEnd) {
+  TOVSynStringList l;
+  l.LoadFromFile("/proc/self/status");  // size 0, yet many lines
+  ASSERT_GT(l.GetCount(), 3);
+  EXPECT_TRUE(std::u16string(l.GetView(0)).starts_with(u"Name:"));
+  // A file that really is empty still loads as empty.
+  test::TempDir dir;
+  l.LoadFromFile(dir.Write("empty.txt", ""));
+  EXPECT_EQ(l.GetCount(), 0);
+}
+
 TEST_F(TextLoad, LargeFilesAskFirstAndNoKeepsTheOldContent) {
   test::TempDir dir;
   std::string path = dir.File("big.log");
@@ -413,17 +425,52 @@ TEST_F(TextLoad, FilesOf4GiBAreNotReadAsTheirSizeLow32Bits) {
   EXPECT_EQ(LinesOf(l), (Lines{u"old"}));
 }
 
-TEST_F(TextLoad, AFileThatCannotBeHeldLoadsNothingAndSaysNothing) {
+TEST_F(TextLoad, AFileThatCannotBeHeldFailsAsAnAllocationWithNothingLoaded) {
   test::TempDir dir;
   const std::string path = dir.File("vast.txt");
   if (!MakeSparse(path, "text\n", int64_t(MemoryAndSwap() * 2))) GTEST_SKIP();
   TOVSynStringList l;
   l.Add(u"old");
-  l.LoadFromFile(path);
+  EXPECT_THROW(l.LoadFromFile(path), EOutOfMemory);
   EXPECT_EQ(LinesOf(l), (Lines{u"old"}));
   EXPECT_EQ(ui.questions.size(), 1u);  // the large-file question only
-  EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(ui.busyDepth, 0);
+}
+
+// The size alone misjudges a file of short lines: each line costs some
+// sixty bytes however short it is.
+TEST_F(TextLoad, TheLinesAsTheyAreStoredTellWhetherTheDocumentFits) {
+  struct LoadLimit {
+    LoadLimit() { SetLoadMemoryLimit(64 << 20); }
+    ~LoadLimit() { SetLoadMemoryLimit(0); }
+  } limit;
+  test::TempDir dir;
+  struct {
+    const char* label;
+    std::string text;
+    bool fits;
+  } cases[] = {
+      {"3 MiB of empty lines", std::string(3 << 20, '\n'), false},
+      {"3 MiB of lines of 80 characters", [] {
+         std::string t;
+         while (t.size() < (3u << 20)) t += std::string(79, 'x') + "\n";
+         return t;
+       }(), true},
+      {"70 MiB of text", std::string(70 << 20, 'x'), false},
+  };
+  for (const auto& c : cases) {
+    TOVSynStringList l;
+    l.Add(u"old");
+    const std::string path = dir.Write("f.txt", c.text);
+    if (c.fits) {
+      l.LoadFromFile(path);
+      EXPECT_GT(l.GetCount(), 1) << c.label;
+    } else {
+      EXPECT_THROW(l.LoadFromFile(path), EOutOfMemory) << c.label;
+      EXPECT_LE(l.GetCount(), 1) << c.label << ": nothing loaded";
+    }
+    EXPECT_EQ(ui.busyDepth, 0) << c.label;
+  }
 }
 
 TEST_F(TextLoad, LoadingInPiecesGivesWhatTheBufferDecodersGive) {

@@ -10,6 +10,7 @@
 #include "platform/FileUtil.h"
 #include "support/FakePlatformUI.h"
 #include "tests/highlight/MarkNotation.h"
+#include "platform/Utf.h"
 #include "viewer/export/HtmlExport.h"
 #include "viewer/export/HtmlPageText.h"
 
@@ -136,6 +137,56 @@ TEST_F(HtmlExportTest, PageIsTheSameHoweverTheBodyIsShared) {
       ASSERT_EQ(BuildHtmlPage(lines, hl, "a", sharing), whole)
           << "document " << doc << ", bands of " << sharing.BandUnits << " on " << sharing.Threads << " threads";
   }
+}
+
+// The page text of a line without marks, written plainly.
+std::string PlainPageText(std::u16string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    const bool pairNext = i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF;
+    if (c == u' ' && i + 1 < s.size() && s[i + 1] == u' ') {
+      out += "&nbsp;&nbsp;";
+      ++i;
+    } else if (c == u'<' || c == u'>' || c == u'&' || c == u'\t') {
+      out += c == u'<' ? "&lt;" : c == u'>' ? "&gt;" : c == u'&' ? "&amp;" : "&nbsp; ";
+    } else if (c >= 0xD800 && c <= 0xDBFF && pairNext) {
+      out += ToUtf8(s.substr(i, 2));
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      out += "\xEF\xBF\xBD";
+    } else {
+      out += ToUtf8(s.substr(i, 1));
+    }
+  }
+  return out + "<br>\r\n";
+}
+
+TEST_F(HtmlExportTest, AVeryLongLineIsWrittenInStretchesWithoutReservingForTheWorstCase) {
+  // Space pairs, escapes, Hangul runs and surrogate pairs meet the ends of
+  // the stretches the writer takes room for, at every offset.
+  std::u16string pattern = u"a  <\uD55C\uD55C\U0001F600\t&   b";
+  pattern += char16_t(0xD83D);  // a lone high surrogate
+  TSpanTags tags;
+  tags.Add("<span class=\"SQLNormal\">");
+  for (int offset = 0; offset < int(pattern.size()); ++offset) {
+    std::u16string text(size_t(offset), u'x');
+    while (text.size() < 140000) text += pattern;
+    TOVSynStringList lines;
+    lines.Add(text.c_str());
+    TPageBuffer page;
+    std::vector<int32_t> stack;
+    WriteLine(page, lines, 0, tags, stack);
+    ASSERT_EQ(page.View(), PlainPageText(text)) << "offset " << offset;
+  }
+  // The room taken follows what is written, not 50 bytes per character.
+  TOVSynStringList lines;
+  lines.Add(std::u16string(1000000, u'a').c_str());
+  TPageBuffer page;
+  std::vector<int32_t> stack;
+  WriteLine(page, lines, 0, tags, stack);
+  EXPECT_EQ(page.View().size(), 1000006u);
+  EXPECT_LT(page.GetCapacity(), 16000000u);
 }
 
 TEST_F(HtmlExportTest, ExportWritesOrReports) {

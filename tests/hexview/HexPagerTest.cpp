@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <unistd.h>
 
 #include "platform/CodePage.h"
+#include "support/HangGuard.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -173,17 +175,63 @@ TEST(HexPager, ScrollsReadOnlyTheNewRows) {
   }
 }
 
-TEST(HexPager, AFileThatVanishesLeavesThePageAsItWas) {
+// Another program grows, cuts or removes the file while it is shown: each
+// read shows the file as it is then.
+TEST(HexPager, EveryReadShowsTheFileAsItIsNow) {
   test::TempDir dir;
-  const std::string file = RowFile(50);
+  const std::string path = dir.Write("live.bin", RowFile(50));
   THexPager pager;
-  OpenPaged(pager, dir.Write("gone.bin", file), 10);
-  std::filesystem::remove(dir.File("gone.bin"));
-  const std::string before(reinterpret_cast<const char*>(pager.RowBytes(0)), 160);
+  OpenPaged(pager, path, 10);
+  pager.ScrollTo(30);
+  EXPECT_FALSE(pager.TakeResized());
+
+  struct Step {
+    const char* label;
+    std::string file;  // what the file holds now; empty: removed
+    int64_t top;       // the top row the read leaves
+  } steps[] = {
+      {"cut inside the page", RowFile(35) + "12345", 26},
+      {"cut to less than a page", RowFile(4), 0},
+      {"grown", RowFile(80), 0},
+      {"removed", "", 0},
+  };
+  for (const Step& step : steps) {
+    if (step.file.empty()) std::filesystem::remove(path);
+    else dir.Write("live.bin", step.file);
+    EXPECT_TRUE(pager.ReloadPage()) << step.label;
+    EXPECT_TRUE(pager.TakeResized()) << step.label;
+    EXPECT_EQ(pager.GetFileSize(), step.file.size()) << step.label;
+    EXPECT_EQ(pager.GetRowCount(), HexRowCount(step.file.size())) << step.label;
+    EXPECT_EQ(pager.GetTopIndex(), step.top) << step.label;
+    ExpectPageMatchesFile(pager, step.file);
+    for (int32_t i = 0; i < pager.GetPageRows(); ++i) {
+      const std::string row(reinterpret_cast<const char*>(pager.RowBytes(i)), kHexRowBytes);
+      EXPECT_EQ(row.substr(size_t(pager.RowLength(i))), std::string(size_t(kHexRowBytes - pager.RowLength(i)), '\0'))
+          << step.label << ": old bytes past the end in page row " << i;
+    }
+  }
+  // A scroll that finds a new size rereads the whole page.
+  dir.Write("live.bin", RowFile(50));
+  pager.ReloadPage();
+  pager.TakeResized();
+  dir.Write("live.bin", RowFile(20));
+  pager.ScrollTo(5);
+  EXPECT_TRUE(pager.TakeResized());
+  EXPECT_EQ(pager.GetRowCount(), 20);
+  ExpectPageMatchesFile(pager, RowFile(20));
+}
+
+TEST(HexPager, AFifoIsNeverWaitedFor) {
+  test::TempDir dir;
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  test::HangGuard guard;
+  THexPager pager;
+  ASSERT_TRUE(pager.Open(fifo));
+  pager.SetPageRows(4);
+  pager.SetPageBufferSize(4);
   EXPECT_FALSE(pager.ReloadPage());
-  pager.ScrollTo(20);
-  EXPECT_EQ(pager.GetTopIndex(), 20);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(pager.RowBytes(0)), 160), before);
+  EXPECT_EQ(pager.GetRowCount(), 0);
 }
 
 TEST(HexPager, FilesOfFourGigabytesAndMoreKeepTheirSize) {

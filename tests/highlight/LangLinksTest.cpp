@@ -28,6 +28,24 @@ TEST(LangLinksTest, ExtensionsFindTheirLanguage) {
   EXPECT_EQ(links.ExtLangMap[0], u".abc=Lang");
 }
 
+// Every line's extensions come from the first line of its name: a registry
+// of many lines must not cost a scan of the file per line (300,000 lines
+// took minutes that way).
+TEST(LangLinksTest, ALargeRegistryIsReadInOnePass) {
+  std::string text;
+  const int kLines = 300000;
+  for (int i = 0; i < kLines; ++i) text += "L" + std::to_string(i) + "=e" + std::to_string(i) + "\n";
+  text += "l7=other\n=blank\nnoequals\n";
+  const TLangLinks links = Parse(text);
+  ASSERT_EQ(links.MenuNames.size(), size_t(kLines + 3));
+  ASSERT_EQ(links.ExtLangMap.size(), size_t(kLines + 3));
+  EXPECT_EQ(links.ExtLangMap[kLines - 1], u".e299999=L299999");
+  EXPECT_EQ(links.ExtLangMap[kLines], u".e7=l7");  // the first "L7" line's list
+  // A line without "=" has the empty name, whose first line is "=blank".
+  EXPECT_EQ(links.ExtLangMap[kLines + 1], u".blank=");
+  EXPECT_EQ(links.ExtLangMap[kLines + 2], u".blank=");
+}
+
 TEST(LangLinksTest, MissingFileGivesNothing) {
   const TLangLinks links = LoadLangLinks("/nonexistent/langlink.ini");
   EXPECT_TRUE(links.MenuNames.empty());

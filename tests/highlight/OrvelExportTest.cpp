@@ -86,5 +86,18 @@ TEST(OrvelExportTest, FailuresSayWhatAndExitNonZero) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("o.html")));
 }
 
+TEST(OrvelExportTest, NeverWritesThePageOverItsInput) {
+  TempDir dir;
+  const std::string src = dir.Write("a.cpp", "int x;\n");
+  ASSERT_EQ(::symlink("a.cpp", dir.File("link.cpp").c_str()), 0);
+  ASSERT_EQ(::link(src.c_str(), dir.File("hard.cpp").c_str()), 0);
+  for (const std::string& out : {src, dir.File("link.cpp"), dir.File("hard.cpp"), dir.Path() + "/./a.cpp"}) {
+    const Result r = RunExporter(dir, src + " " + out);
+    EXPECT_EQ(r.status, 4) << out;
+    EXPECT_NE(r.errors.find("is the input file"), std::string::npos) << out << ": " << r.errors;
+  }
+  EXPECT_EQ(Read(src), "int x;\n");
+}
+
 }  // namespace
 }  // namespace orvel::test

@@ -206,6 +206,13 @@ TEST(Layout, PageRowsAndTopIndexClamping) {
   shortDoc.lines = {u"a", u"b"};
   shortDoc.Lay(300, 400);
   EXPECT_EQ(shortDoc.layout.ClampTopIndex(1), 0);
+
+  // No room for a row, or for one only: the top stays on the last row.
+  for (int height : {0, 2 + 10}) {
+    t.Lay(300, height);
+    EXPECT_LE(t.layout.PageRows, 1) << height;
+    EXPECT_EQ(t.layout.ClampTopIndex(1000), 99) << height;
+  }
 }
 
 TEST(Layout, ScrollBarRanges) {

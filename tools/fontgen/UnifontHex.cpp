@@ -15,7 +15,16 @@ bool LoadUnifontHex(const std::string& path, std::vector<TGlyphBits>& glyphs) {
   while (std::getline(in, line)) {
     const size_t colon = line.find(':');
     if (colon == std::string::npos || colon == 0 || colon > 6) continue;
-    const unsigned long cp = std::stoul(line.substr(0, colon), nullptr, 16);
+    // The code point: hexadecimal digits only (a damaged line is skipped,
+    // not thrown at the caller).
+    unsigned long cp = 0;
+    bool number = true;
+    for (size_t i = 0; i < colon; ++i) {
+      const int d = HexDigitValue(line[i]);
+      number = number && d >= 0;
+      cp = cp << 4 | unsigned(d < 0 ? 0 : d);
+    }
+    if (!number) continue;
     const std::string hex = line.substr(colon + 1);
     const size_t digits = hex.size() - (hex.size() && hex.back() == '\r');
     if (cp >= 0x10000 || (digits != 32 && digits != 64)) continue;

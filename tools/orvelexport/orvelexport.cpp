@@ -5,7 +5,8 @@
 // the program folder's "langlink.ini", the "syntax" folder beside it),
 // highlights it and writes the page of Save as HTML. Exit status 0 when the
 // page was written, 1 for a usage error, 2 when the input cannot be read,
-// 3 when the file has no language, 4 when the page cannot be written.
+// 3 when the file has no language, 4 when the page cannot be written
+// (also when OUT.html is FILE itself).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
   if (::stat(input.c_str(), &st) != 0) return Fail(2, input + ": " + std::strerror(errno));
   if (S_ISDIR(st.st_mode)) return Fail(2, input + ": is a folder");
   if (::access(input.c_str(), R_OK) != 0) return Fail(2, input + ": " + std::strerror(errno));
+  // The same file under another name (a link, a hard link, another path):
+  // the page would replace the text it is made from.
+  struct stat out;
+  if (::stat(output.c_str(), &out) == 0 && out.st_dev == st.st_dev && out.st_ino == st.st_ino)
+    return Fail(4, output + " is the input file " + input + "; nothing written");
 
   const std::u16string langName =
       haveLang ? FromUtf8(lang)

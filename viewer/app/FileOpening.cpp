@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,15 +48,17 @@ std::string GetCommandLineFile(std::string_view CommandLine) {
   return std::string(path);
 }
 
-std::string CommandLineFromArgs(int Argc, const char* const* Argv) {
-  // The program's own path plays no part in the rule; a fixed name keeps a
-  // quote in it from being taken for the end of the program part.
-  std::string line = "\"OrvelReader\"";
-  for (int i = 1; i < Argc; ++i) {
-    line += ' ';
-    line += Argv[i];
+std::string FileFromArguments(int Argc, const char* const* Argv) {
+  if (Argc < 2 || !Argv[1] || !*Argv[1]) return {};
+  const std::string path = Argv[1];
+  if (path.front() == '/') return path;
+  std::string folder(4096, '\0');
+  while (!::getcwd(folder.data(), folder.size())) {
+    if (errno != ERANGE) return path;
+    folder.resize(folder.size() * 2);
   }
-  return line;
+  folder.resize(std::strlen(folder.c_str()));
+  return JoinPath(folder, path);
 }
 
 // ---- Binary test. --------------------------------------------------------
@@ -109,6 +112,12 @@ std::string RecentPath(std::string_view Line) {
   return eq == std::string_view::npos ? std::string() : std::string(Line.substr(0, eq));
 }
 
+TRecentFiles NewestRecent(std::vector<std::string> Lines) {
+  const size_t keep = size_t(settings::kMaxRecent);
+  if (Lines.size() > keep) Lines.erase(Lines.begin(), Lines.end() - keep);
+  return Lines;
+}
+
 namespace {
 
 // The entry of Path, or Recent.size().
@@ -134,7 +143,9 @@ void RememberTopIndex(TRecentFiles& Recent, std::string_view Path, int32_t TopIn
   std::string line = std::string(Path) + "=" + std::to_string(TopIndex);
   const size_t i = FindRecent(Recent, Path);
   if (i == Recent.size()) {
-    while (Recent.size() >= size_t(settings::kMaxRecent)) Recent.erase(Recent.begin());
+    // In one step: a list longer than it may be is cut at once.
+    const size_t keep = size_t(settings::kMaxRecent) - 1;
+    if (Recent.size() > keep) Recent.erase(Recent.begin(), Recent.end() - keep);
     Recent.push_back(std::move(line));
     return;
   }

@@ -14,13 +14,15 @@ namespace orvel {
 // The program's title: the caption without a file, the suffix with one.
 inline constexpr char16_t kAppTitle[] = u"OrvelReader 1.0 RC1";
 
-// The one file of a command line: everything after the program, spaces
-// included, without the quotes around it. Empty when there is none.
+// The one file of a single command-line string: everything after the
+// program, spaces included, without the quotes around it. Empty when there
+// is none.
 std::string GetCommandLineFile(std::string_view CommandLine);
-// A single command line rebuilt from argv, so that
-// GetCommandLineFile can take it: the program quoted, then the arguments
-// joined by single spaces.
-std::string CommandLineFromArgs(int Argc, const char* const* Argv);
+// The one file of the program's arguments as the system passes them,
+// already split: the first argument exactly as given (its spaces, quotes
+// and all), made absolute against the current folder so that the recent
+// list knows it wherever the program starts next. Empty when there is none.
+std::string FileFromArguments(int Argc, const char* const* Argv);
 
 // The binary test on at most the first 256 bytes of a file: a zero byte
 // among all but the last byte, or few spaces and no line feed (unless the
@@ -36,6 +38,9 @@ inline constexpr size_t kBinaryTestBytes = 256;
 // names that differ in letter case are two files.
 using TRecentFiles = std::vector<std::string>;
 std::string RecentPath(std::string_view Line);
+// The list from the lines of a [Recent] section: its newest (last)
+// settings::kMaxRecent lines, whatever a hand-edited file holds.
+TRecentFiles NewestRecent(std::vector<std::string> Lines);
 // The remembered top row: 0 when the path is not in the list, -1 when its
 // value is not a number.
 int32_t GetSavedTopIndex(const TRecentFiles& Recent, std::string_view Path);

@@ -77,12 +77,16 @@ TMemIniFile::TMemIniFile(std::string fileName) : FFileName(std::move(fileName)) 
 
 bool TMemIniFile::Reload() {
   std::error_code ec;
+  FReadFailed = false;
   if (!std::filesystem::exists(FFileName, ec)) {
     FSections.clear();
     return true;
   }
   std::string text;
-  if (!ReadWholeFile(FFileName, text)) return false;
+  if (!ReadWholeFile(FFileName, text)) {
+    FReadFailed = true;
+    return false;
+  }
   SetText(text);
   return true;
 }
@@ -134,6 +138,7 @@ std::string TMemIniFile::GetText() const {
 }
 
 bool TMemIniFile::UpdateFile() const {
+  if (FReadFailed) return false;
   std::error_code ec;
   std::filesystem::create_directories(DirName(FFileName), ec);
   return WriteFileAtomic(FFileName, GetText());

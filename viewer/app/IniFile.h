@@ -26,6 +26,11 @@ class TMemIniFile {
   // Reads the file; a missing or unreadable file gives an empty object.
   explicit TMemIniFile(std::string fileName);
 
+  // The file exists but its last read failed (no read rights, an I/O
+  // error, not a regular file): the object holds defaults, not the user's
+  // settings, so UpdateFile refuses to write them over the file.
+  bool GetReadFailed() const { return FReadFailed; }
+
   const std::string& GetFileName() const { return FFileName; }
 
   // Replaces the whole content with the file's. A missing file gives an
@@ -38,7 +43,8 @@ class TMemIniFile {
   // lines, one empty line; lines end CR LF.
   std::string GetText() const;
   // Writes the file atomically (temporary file and rename), creating its
-  // folder when missing; false with the old file intact on failure.
+  // folder when missing; false with the old file intact on failure, and
+  // without writing after a failed read.
   bool UpdateFile() const;
 
   bool SectionExists(std::string_view section) const;
@@ -83,6 +89,7 @@ class TMemIniFile {
 
   std::string FFileName;
   std::vector<TSection> FSections;
+  bool FReadFailed = false;
 };
 
 // Reads an integer the way the settings file writes and reads them: see

@@ -1,10 +1,12 @@
 #include "viewer/bitmapfont/Putbmpfont.h"
 
 #include <cstring>
-#include <fstream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/FileUtil.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "viewer/bitmapfont/Codeconv.h"
@@ -37,11 +39,9 @@ void Invert(void* data, size_t n) {
 
 // Reads at most limit bytes of the file; false when it cannot be opened.
 bool ReadAtMost(const std::string& path, size_t limit, std::vector<uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.resize(limit);
-  in.read(reinterpret_cast<char*>(out.data()), std::streamsize(limit));
-  out.resize(size_t(in.gcount()));
+  std::string bytes;
+  if (!ReadFileAtMost(path, limit, bytes)) return false;
+  out.assign(bytes.begin(), bytes.end());
   return true;
 }
 
@@ -52,9 +52,15 @@ bool ReadAtMost(const std::string& path, size_t limit, std::vector<uint8_t>& out
 size_t ReadInto(const std::string& path, void* table, size_t size) {
   std::vector<uint8_t> bytes;
   if (!ReadAtMost(path, size, bytes)) return 0;
-  std::memcpy(table, bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(table, bytes.data(), bytes.size());
   return bytes.size();
 }
+
+// The bad Hangul fonts already reported. The fonts are loaded again at
+// every change of a font setting and once per viewer, so a file that is
+// bad would otherwise be reported several times at each start; a file that
+// loads well is forgotten, so it is reported again should it go bad.
+std::set<std::string> gReportedBadFonts;
 
 void LoadHangulFont(const std::string& path) {
   std::vector<uint8_t> bytes;
@@ -80,9 +86,11 @@ void LoadHangulFont(const std::string& path) {
     readSets(gTables.Vowel);
     readSets(gTables.Final);
   } else {
-    PlatformUI().ShowMessage(u"Invalid Font File", u"Font Loading Error", MsgIcon::Warning);
+    if (gReportedBadFonts.insert(path).second)
+      PlatformUI().ShowMessage(u"Invalid Font File", u"Font Loading Error", MsgIcon::Warning);
     return;
   }
+  gReportedBadFonts.erase(path);
   Invert(gTables.Initial, sizeof gTables.Initial);
   Invert(gTables.Vowel, sizeof gTables.Vowel);
   Invert(gTables.Final, sizeof gTables.Final);

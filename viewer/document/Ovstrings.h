@@ -38,8 +38,13 @@ enum TOVTextEncoding : uint8_t {
   teUtf8 = 3,
 };
 
+enum class TCompression : uint8_t;  // ByteSource.h
+
 // Files above this size are loaded only after the user agrees.
 constexpr int64_t kLargeFileSize = 104857600;  // 100 MiB
+// Caps the memory a load plans for below what the system has available
+// (0: no cap beyond that).
+void SetLoadMemoryLimit(uint64_t Bytes);
 
 class TOVStringList {
  public:
@@ -74,10 +79,12 @@ class TOVStringList {
   virtual void AddStrings(const TOVStringList& Strings);
   // Reads and decodes a whole file with the given or the detected encoding
   // (TextFile.cpp), asking first about files above kLargeFileSize. A file
-  // that cannot be opened, a declined question or a file too large for
-  // memory leave the list as it was, without a word. With Progress, the
-  // bytes decoded are reported as the load goes; when it answers stop, the
-  // load ends and the list is as it was before (lines, Encoding, BigEndian,
+  // that cannot be opened or a declined question leave the list as it was,
+  // without a word. A document that would not fit the available memory
+  // (judged from the size first, then from the lines as they are stored)
+  // throws EOutOfMemory with nothing loaded. With Progress, the bytes
+  // decoded are reported as the load goes; when it answers stop, the load
+  // ends and the list is as it was before (lines, Encoding, BigEndian,
   // TextLoaded), and false is returned. True otherwise.
   virtual bool LoadFromFile(const std::string& FileName, TOVTextEncoding Encoding = teAuto,
                             IProgress* Progress = nullptr);
@@ -127,6 +134,9 @@ class TOVStringList {
   bool GetTextLoaded() const { return FTextLoaded; }
   // The encoding of the text last decoded (teAscii after construction).
   TOVTextEncoding GetEncoding() const { return FEncoding; }
+  // Bytes of the file that the last LoadFromFile read (a followed file
+  // grows on from there).
+  int64_t GetLoadedBytes() const { return FLoadedBytes; }
   // Whether the UTF-16 text last decoded was read big-endian (after an FE FF
   // mark, or detected so without a mark).
   bool GetBigEndian() const { return FBigEndian; }
@@ -209,11 +219,14 @@ class TOVStringList {
   // Whether every line carries style IDs (the styled list).
   virtual bool GetStyled() const { return false; }
   void SetTextLoaded(bool Value) { FTextLoaded = Value; }
+  // LoadFromFile's path for a compressed file (Fd open, Format not None).
+  bool LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding, IProgress* Progress);
   void SetEncoding(TOVTextEncoding Value) { FEncoding = Value; }
   void SetBigEndian(bool Value) { FBigEndian = Value; }
 
  private:
   friend class TOVTextLoader;
+  friend class TAppendDecoder;  // records the encoding a followed text turns out to have
   void ExchangeItems(int32_t I, int32_t J);
   TLineSlot MakeLine(std::u16string_view S, void* AObject, bool Styled);
   bool DecodesInPlace() const;
@@ -225,6 +238,7 @@ class TOVStringList {
   bool FSorted = false;
   bool FTextLoaded = false;
   TOVTextEncoding FEncoding = teAscii;
+  int64_t FLoadedBytes = 0;
   bool FBigEndian = false;
   char FDelimiter = ' ';
   bool FCaseSensitive = false;

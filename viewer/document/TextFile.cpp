@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -15,15 +16,50 @@
 #include <unistd.h>
 
 #include "platform/CodePage.h"
+#include "platform/Errors.h"
 #include "platform/FileUtil.h"
 #include "platform/PlatformUI.h"
 #include "platform/StringTable.h"
+#include "viewer/document/CompressedLoad.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/document/TextDecoding.h"
 
 namespace orvel {
 
 using decode::TCodec;
+
+namespace {
+
+// What a stored document costs, as a load plans it. A byte of the file
+// becomes up to one UTF-16 unit: no text costs less than its file (UTF-8
+// Korean, three bytes to a unit, costs 4/3 of it with its style IDs), and
+// most cost twice as much. Each line adds a slot in an array that doubles
+// as it grows, and its terminator: a file of empty lines costs some sixty
+// times its size.
+constexpr double kLeastBytesPerFileByte = 1;
+constexpr double kBytesPerFileByte = 2;
+constexpr double kBytesPerLine = 64;
+
+uint64_t gLoadMemoryLimit = 0;
+
+// The memory the system can give now without swapping (MemAvailable),
+// capped by SetLoadMemoryLimit.
+uint64_t LoadBudget() {
+  uint64_t available = UINT64_MAX;
+  std::string info;
+  if (ReadWholeFile("/proc/meminfo", info)) {
+    const size_t at = info.find("MemAvailable:");
+    if (at != std::string::npos) available = std::strtoull(info.c_str() + at + 13, nullptr, 10) * 1024;
+  }
+  struct sysinfo si;
+  if (available == UINT64_MAX && ::sysinfo(&si) == 0)
+    available = (uint64_t(si.freeram) + si.bufferram) * si.mem_unit;
+  return gLoadMemoryLimit ? std::min(available, gLoadMemoryLimit) : available;
+}
+
+}  // namespace
+
+void SetLoadMemoryLimit(uint64_t Bytes) { gLoadMemoryLimit = Bytes; }
 
 class TOVTextLoader {
  public:
@@ -51,6 +87,8 @@ class TOVTextLoader {
       List.SetBigEndian(false);
       done = Body(Encoding);
     } catch (...) {
+      // A load that fails part-way loads nothing rather than a part.
+      List.Clear();
       finish();
       throw;
     }
@@ -62,8 +100,8 @@ class TOVTextLoader {
     return done;
   }
 
-  TOVTextLoader(TOVStringList& List, int Fd, int64_t Size, IProgress* Progress)
-      : FList(List), FFd(Fd), FSize(Size), FProgress(Progress) {}
+  TOVTextLoader(TOVStringList& List, int Fd, int64_t Size, uint64_t Budget, IProgress* Progress)
+      : FList(List), FFd(Fd), FSize(Size), FBudget(Budget), FProgress(Progress) {}
   // False when the progress said stop.
   bool Load(TOVTextEncoding Encoding);
 
@@ -73,6 +111,7 @@ class TOVTextLoader {
   bool Fill(size_t AtLeast);
   TCodec DecideAnsiOrUtf8();
   bool RestIsUtf8(size_t From);
+  void CheckBudget() const;
 
   static constexpr size_t kPiece = 1 << 18;
 
@@ -82,6 +121,7 @@ class TOVTextLoader {
   TOVStringList& FList;
   int FFd;
   int64_t FSize;
+  uint64_t FBudget;  // bytes the whole document may take
   IProgress* FProgress;
   // The piece being decoded is [FStart, FEnd) of FStore; FStore is typed
   // as UTF-16 units so that UTF-16 text can be read in place, and a zero
@@ -170,6 +210,17 @@ bool TOVTextLoader::RestIsUtf8(size_t From) {
   return carry == 0;
 }
 
+// The lines so far tell what the rest of the file will cost: a document
+// that would not fit the memory at hand fails as an allocation fails, early
+// and with everything given back, not after it has pushed the system into
+// swap.
+void TOVTextLoader::CheckBudget() const {
+  const double decoded = double(FRead) - double(Held());
+  if (decoded <= 0) return;
+  const double perByte = double(FList.GetCount()) * kBytesPerLine / decoded + kBytesPerFileByte;
+  if (perByte * double(FSize) > double(FBudget)) throw EOutOfMemory();
+}
+
 bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
   if (!Fill(4)) return true;  // nothing changed yet: as for an unreadable file
   const uint8_t* b = Bytes();
@@ -199,7 +250,7 @@ bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
     codec = Encoding == teAuto ? TCodec::AsciiOnly : TCodec::Ansi;
     result = teAscii;
   }
-  return Replace(FList, result, FProgress != nullptr, [&](TOVTextEncoding& encoding) {
+  const bool done = Replace(FList, result, FProgress != nullptr, [&](TOVTextEncoding& encoding) {
     if (!Report(0)) return false;
     FList.SetBigEndian(codec == TCodec::Utf16BE);
     FStart += skip;
@@ -213,24 +264,35 @@ bool TOVTextLoader::Load(TOVTextEncoding Encoding) {
         continue;
       }
       if (final) break;
+      CheckBudget();
       if (!Report(FRead - int64_t(Held()))) return false;
       // A read error part-way keeps the lines read so far.
       if (!Fill(Held() + 1)) break;
     }
     return Report(FSize);
   });
+  if (done) FList.FLoadedBytes = FRead;
+  return done;
 }
 
 // ---- TOVStringList's side. ----------------------------------------------
 
 namespace {
 
-// Whether a buffer of Bytes could be held at all (physical memory and swap).
-bool FitsInMemory(uint64_t Bytes) {
-  struct sysinfo si;
-  if (::sysinfo(&si) != 0) return true;
-  const uint64_t total = (uint64_t(si.totalram) + si.totalswap) * si.mem_unit;
-  return Bytes <= total;
+// Files under /proc and some FUSE files report a size of 0 but give bytes
+// when read: their size is what one reading to the end finds. The reading
+// then starts again at the beginning; -1 when that cannot be done.
+int64_t SizeByReading(int Fd) {
+  char buf[65536];
+  int64_t size = 0;
+  for (;;) {
+    const ssize_t got = ::read(Fd, buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    size += got;
+  }
+  return size == 0 || ::lseek(Fd, 0, SEEK_SET) == 0 ? size : -1;
 }
 
 size_t TextSize(const void* P, int64_t Size) { return P && Size > 0 ? size_t(Size) : 0; }
@@ -249,12 +311,32 @@ bool TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding En
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
   BusyCursor busy;
-  const int64_t size = st.st_size;
+  if (TCompression format = CompressionOfFile(fd); format != TCompression::None) {
+    return LoadDecompressed(fd, format, Encoding, Progress);
+  }
+  const int64_t size = st.st_size > 0 ? st.st_size : SizeByReading(fd);
+  if (size < 0) return true;
   if (size > kLargeFileSize &&
       !PlatformUI().AskYesNo(LoadStr(1502), LoadStr(1504), MsgIcon::Information))
     return true;
-  if (!FitsInMemory(uint64_t(size) + 2)) return true;
-  return TOVTextLoader(*this, fd, size, Progress).Load(Encoding);
+  // Before anything changes: the text alone would not fit.
+  const uint64_t budget = LoadBudget();
+  if (double(size) * kLeastBytesPerFileByte > double(budget)) throw EOutOfMemory();
+  return TOVTextLoader(*this, fd, size, budget, Progress).Load(Encoding);
+}
+
+// A compressed file is loaded as the text it holds (CompressedLoad.h); a
+// stream that breaks off shows what came before it, and says so.
+bool TOVStringList::LoadDecompressed(int Fd, TCompression Format, TOVTextEncoding Encoding, IProgress* Progress) {
+  TDecompressedFile text = DecompressToMemory(Fd, Format);
+  if (text.Fd < 0) return true;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{text.Fd};
+  if (!TOVTextLoader(*this, text.Fd, text.Size, LoadBudget(), Progress).Load(Encoding)) return false;
+  if (text.Damaged) PlatformUI().ShowMessage(LoadStr(1510), LoadStr(1505), MsgIcon::Warning);
+  return true;
 }
 
 void TOVStringList::SetTextStr(const char* Bytes, int64_t Size) {

@@ -63,10 +63,11 @@ inline char* PutUtf8(char* out, char32_t c) {
 
 // Writes the characters from p on that stand in the page as they are (no
 // mark, ASCII, nothing to escape, not a tab, not a space before a space);
-// returns the position of the first other one, or len. Eight are looked at
-// and stored at once while eight remain; s[len] must be readable (a line's
-// terminator) and out must have room for 8 bytes past the run.
-int32_t PutPlainRun(const char16_t* s, const int16_t* styles, int32_t p, int32_t len, char*& out) {
+// returns the position of the first other one, or stop (at most len, the
+// line's length). Eight are looked at and stored at once while eight
+// remain; s[len] must be readable (a line's terminator) and out must have
+// room for 8 bytes past the run.
+int32_t PutPlainRun(const char16_t* s, const int16_t* styles, int32_t p, int32_t stop, int32_t len, char*& out) {
   auto plain = [&](int32_t i) {
     const char16_t c = s[i];
     return styles[i] == 0 && c < 0x80 && c != u'<' && c != u'>' && c != u'&' && c != u'\t' &&
@@ -78,7 +79,7 @@ int32_t PutPlainRun(const char16_t* s, const int16_t* styles, int32_t p, int32_t
                 space = _mm_set1_epi16(' ');
   // The space test reads one unit ahead, at most the line's terminator
   // (which is no space).
-  while (p + 8 <= len) {
+  while (p + 8 <= stop) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
     const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p + 1));
     const __m128i mark = _mm_loadu_si128(reinterpret_cast<const __m128i*>(styles + p));
@@ -100,7 +101,7 @@ int32_t PutPlainRun(const char16_t* s, const int16_t* styles, int32_t p, int32_t
     return p + n;
   }
 #endif
-  for (; p < len && plain(p); ++p) *out++ = char(s[p]);
+  for (; p < stop && plain(p); ++p) *out++ = char(s[p]);
   return p;
 }
 
@@ -161,13 +162,30 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
   const std::u16string_view s = lines.GetView(row);
   const int16_t* styles = lines.GetStyles(row);
   const int32_t len = int32_t(s.size());
-  // At most one opening tag, twelve bytes of text and a closing tag per unit.
-  char* out = page.Room(size_t(len) * (tags.Longest() + kTwoSpaces.size() + kCloseSpan.size()) + TSpanTags::kFixed + 8);
+  // At most one opening tag, twelve bytes of text and a closing tag per
+  // unit. Room is taken for a stretch of the line at a time, so a very long
+  // line needs what it writes, not that much more in advance.
+  const size_t perUnit = tags.Longest() + kTwoSpaces.size() + kCloseSpan.size();
+  constexpr int32_t kStretch = 1 << 16;
+  int32_t stretchEnd = 0;
+  auto room = [&](int32_t p) {
+    stretchEnd = p + std::min(len - p, kStretch);
+    // One unit more: a pair of spaces or of surrogates may end past it.
+    return page.Room(size_t(stretchEnd - p + 1) * perUnit + TSpanTags::kFixed + 8);
+  };
+  char* out = room(0);
   for (int32_t p = 0; p < len; ++p) {
+    if (p >= stretchEnd) {
+      page.Commit(out);
+      out = room(p);
+    }
     // Most characters carry no mark and need no escape (a leading space
     // does).
-    if (p > 0 || s[0] != u' ') p = PutPlainRun(s.data(), styles, p, len, out);
-    if (p == len) break;
+    if (p > 0 || s[0] != u' ') p = PutPlainRun(s.data(), styles, p, stretchEnd, len, out);
+    if (p == stretchEnd) {
+      --p;  // the loop goes on at stretchEnd (or ends there)
+      continue;
+    }
     const int32_t g = styles[p];
     if (g > 0) {
       stack.push_back(g);
@@ -187,7 +205,7 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
       out = PutUtf8(out, c);
       // The rest of a run of such characters without marks (Hangul text)
       // goes at once, unless this one's span closes after it.
-      for (char16_t d; g >= 0 && p + 1 < len && styles[p + 1] == 0 && (d = s[size_t(p) + 1]) >= 0x80 &&
+      for (char16_t d; g >= 0 && p + 1 < stretchEnd && styles[p + 1] == 0 && (d = s[size_t(p) + 1]) >= 0x80 &&
                        (d < 0xD800 || d > 0xDFFF);
            ++p)
         out = PutUtf8(out, d);

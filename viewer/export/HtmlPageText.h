@@ -45,6 +45,7 @@ class TPageBuffer {
     Append("\r\n");
   }
   std::string_view View() const { return {FData, FLen}; }
+  size_t GetCapacity() const { return FCap; }
   // With a file, writes what has gathered to it and empties the buffer.
   void Flush();
   // Appends a large piece made elsewhere; with a file it goes to the file

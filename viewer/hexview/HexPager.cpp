@@ -6,11 +6,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/FileUtil.h"
 
 namespace orvel {
 namespace {
@@ -26,14 +28,9 @@ bool PathExists(const std::string& name) {
 
 // Opens a regular file for reading; -1 for anything else.
 int OpenRegular(const std::string& name, uint64_t* size) {
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  if (size) *size = uint64_t(st.st_size);
+  int64_t reported = 0;
+  const int fd = OpenRegularFile(name, &reported);
+  if (fd >= 0 && size) *size = uint64_t(reported);
   return fd;
 }
 
@@ -125,29 +122,57 @@ int64_t THexPager::GetMaxTopIndex() const {
 
 int64_t THexPager::ClampTopIndex(int64_t row) const { return std::clamp<int64_t>(row, 0, GetMaxTopIndex()); }
 
+bool THexPager::TakeSize(uint64_t size) {
+  if (size == FFileSize) return false;
+  FFileSize = size;
+  FRowCount = HexRowCount(size);
+  FTopIndex = ClampTopIndex(FTopIndex);
+  FResized = true;
+  return true;
+}
+
 bool THexPager::ReadRows(int64_t fileRow, int32_t first, int32_t count) {
   if (FTopIndex < 0 || FPageRows <= 0 || !FPageBuffer) return false;
-  if (uint64_t(FTopIndex) * kHexRowBytes >= FFileSize) return false;
+  int64_t reported = 0;
+  int fd = OpenRegularFile(FFileName, &reported);
+  if (fd < 0 && PathExists(FFileName)) return false;  // unreadable for now: the page stays
+  // The file as it is now: another program may have grown, cut or removed
+  // it since the last read. A new size rereads the whole page at the top
+  // row, which it may have moved.
   const int32_t bufferRows = int32_t(FPageBufferSize / kHexRowBytes);
+  if (TakeSize(fd < 0 ? 0 : uint64_t(reported))) {
+    fileRow = FTopIndex;
+    first = 0;
+    count = FPageRows;
+  } else if (uint64_t(FTopIndex) * kHexRowBytes >= FFileSize) {
+    if (fd >= 0) ::close(fd);
+    return false;  // still empty: nothing to read or draw
+  }
   first = std::clamp(first, 0, bufferRows);
   count = std::clamp(count, 0, bufferRows - first);
-  int fd = OpenRegular(FFileName, nullptr);
-  if (fd < 0) return false;
-  ++FReadCalls;
   uint8_t* dst = FPageBuffer.get() + int64_t(first) * kHexRowBytes;
   const size_t want = size_t(count) * kHexRowBytes;
-  off_t at = off_t(fileRow * kHexRowBytes);
   size_t got = 0;
-  while (got < want) {
-    ssize_t r = ::pread(fd, dst + got, want - got, at + off_t(got));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    got += size_t(r);
+  if (fd >= 0) {
+    const off_t at = off_t(fileRow * kHexRowBytes);
+    if (uint64_t(at) < FFileSize) ++FReadCalls;
+    while (got < want && uint64_t(at) < FFileSize) {
+      ssize_t r = ::pread(fd, dst + got, want - got, at + off_t(got));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      got += size_t(r);
+    }
+    ::close(fd);
+    // Cut while being read: the end is where the bytes stopped.
+    if (got < want && uint64_t(at) + got < FFileSize) TakeSize(uint64_t(at) + got);
   }
-  ::close(fd);
+  // Rows past the end hold no old bytes.
+  std::memset(dst + got, 0, want - got);
   FRowsRead += int64_t((got + kHexRowBytes - 1) / kHexRowBytes);
   return true;
 }
+
+bool THexPager::TakeResized() { return std::exchange(FResized, false); }
 
 bool THexPager::ReloadPage() { return ReadRows(FTopIndex, 0, FPageRows); }
 

@@ -75,7 +75,10 @@ class THexPager {
   int64_t GetMaxTopIndex() const;
   int64_t ClampTopIndex(int64_t row) const;
 
-  // Reads the page at the top row; true when it was read.
+  // Reads the page at the top row; true when it was read. Every read takes
+  // the file's size anew (it may have grown, been cut or removed): rows past
+  // the end are empty, and a new size rereads the whole page at the top row,
+  // clamped to the new last page.
   bool ReloadPage();
   // Reads count rows into page rows first ... first + count - 1.
   void ReloadRows(int32_t first, int32_t count);
@@ -83,6 +86,9 @@ class THexPager {
   // in the buffer and only the new rows are read; otherwise the page is
   // reread. Without a file nothing moves.
   TScroll ScrollTo(int64_t row);
+  // Whether a read found a new file size since the last call (the scroll
+  // range and the status want updating).
+  bool TakeResized();
 
   // Page row i: its bytes, and how many of them lie inside the file (0 for
   // rows past the end).
@@ -96,9 +102,10 @@ class THexPager {
 
  private:
   // Reads count rows starting at file row fileRow into the buffer at page
-  // row first; false when the file cannot be opened or the top row lies
-  // past the end.
+  // row first; false when the file exists but cannot be opened.
   bool ReadRows(int64_t fileRow, int32_t first, int32_t count);
+  // Takes a new file size; false when it is the known one.
+  bool TakeSize(uint64_t size);
 
   std::string FFileName;
   uint64_t FFileSize = 0;
@@ -109,6 +116,7 @@ class THexPager {
   int64_t FPageBufferSize = 0;
   int64_t FReadCalls = 0;
   int64_t FRowsRead = 0;
+  bool FResized = false;
 };
 
 }  // namespace orvel

@@ -1,5 +1,7 @@
 #include "viewer/highlight/Ovsynhighlighter.h"
 
+#include <algorithm>
+
 #include "platform/Compare.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
@@ -40,6 +42,7 @@ void TOVSynHighlighter::FreeSlots() {
     FSyntax[i].reset();
   }
   FLangNames.clear();
+  FResumeRow = -1;
 }
 
 int32_t TOVSynHighlighter::SlotOf(std::u16string_view lang) const {
@@ -74,6 +77,7 @@ void TOVSynHighlighter::AddLang(std::u16string_view name) {
 void TOVSynHighlighter::Refresh() {
   if (FSynDir.empty() || FLangName.empty()) return;
   for (int32_t slot = 0; slot < GetLangCount(); ++slot) LoadSlot(slot);
+  FResumeRow = -1;
 }
 
 // IDs of slots that are not in use (marks left from an earlier language)
@@ -96,34 +100,59 @@ bool TOVSynHighlighter::Execute(TOVSynStringList* lines, IProgress* progress) {
   FStopped = false;
   if (FSynDir.empty() || FLangName.empty() || FLangNames.empty()) return false;
   FLines = lines;
+  FResumeRow = -1;
   const int32_t count = lines->GetCount();
   if (count == 0) return true;
   BusyCursor busy;
   lines->ClearStyles();
-  FText.resize(size_t(count));
-  FMarks.resize(size_t(count));
-  for (int32_t i = 0; i < count; ++i) {
-    FText[size_t(i)] = lines->GetView(i);
-    FMarks[size_t(i)] = lines->GetStylesForWrite(i);
-  }
   FProgress = progress;
-  FReportAt = kReportEvery;
   FStopped = progress && !progress->Report(0, count);
-  int32_t col = 0, row = 0;
-  if (FStopped) {
-    // nothing walked
-  } else if (FSyntax[0]->HTML_LANG) {
+  if (!FStopped) Walk(0);
+  if (progress && !FStopped) FStopped = !progress->Report(count, count);
+  FProgress = nullptr;
+  if (!FStopped) return true;
+  lines->ClearStyles();
+  FResumeRow = -1;
+  return false;
+}
+
+bool TOVSynHighlighter::ExecuteFrom(TOVSynStringList* lines, int32_t fromLine) {
+  if (lines != FLines || FResumeRow < 0 || fromLine <= 0) return Execute(lines);
+  FStopped = false;
+  if (FSynDir.empty() || FLangName.empty() || FLangNames.empty()) return false;
+  const int32_t count = lines->GetCount();
+  const int32_t from = std::min(FResumeRow, fromLine);
+  if (from >= count) return true;
+  // Rows before from keep their IDs; the walk from there rewrites the rest.
+  for (int32_t i = from; i < count; ++i)
+    if (int32_t n = lines->GetLength(i)) std::fill_n(lines->GetStylesForWrite(i), n, int16_t(0));
+  Walk(from);
+  return true;
+}
+
+// The walk over rows fromRow.. of FLines (fromRow > 0 only where a previous
+// walk stood outside every construct).
+void TOVSynHighlighter::Walk(int32_t fromRow) {
+  const int32_t count = FLines->GetCount();
+  FText.assign(size_t(count), std::u16string_view());
+  FMarks.assign(size_t(count), nullptr);
+  for (int32_t i = fromRow; i < count; ++i) {
+    FText[size_t(i)] = FLines->GetView(i);
+    FMarks[size_t(i)] = FLines->GetStylesForWrite(i);
+  }
+  int32_t col = 0, row = fromRow;
+  FResumeRow = -1;
+  FReportAt = fromRow + kReportEvery;
+  if (FSyntax[0]->HTML_LANG) {
     if (FLangName != u"HTML") AddLang(u"HTML");
     ParseHTML(FLangName.c_str(), nullptr, col, row);
   } else {
+    FResumable = true;
     ParseText(FLangName.c_str(), nullptr, col, row);
+    FResumable = false;
   }
-  if (progress && !FStopped) FStopped = !progress->Report(count, count);
-  FProgress = nullptr;
   FText.clear();
   FMarks.clear();
-  if (FStopped) lines->ClearStyles();
-  return !FStopped;
 }
 
 int32_t TOVSynHighlighter::NextRow(int32_t row) {
@@ -158,7 +187,11 @@ void TOVSynHighlighter::ParseText(const char16_t* lang, const char16_t* endText,
   // Each pass of the outer loop takes up the walk on the current row; a
   // construct that may end on another row (block comment, string) sends the
   // walk back to it.
+  // Only the document's own walk records where it may be taken up again.
+  const bool resumable = FResumable && !endText;
+  FResumable = false;
   while (row < count) {
+    if (resumable && col == 0) FResumeRow = row;
     const std::u16string_view line = Line(row);
     const char16_t* text = line.data();
     const int32_t len = int32_t(line.size());

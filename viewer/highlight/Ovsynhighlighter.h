@@ -48,6 +48,12 @@ class TOVSynHighlighter {
   // ends, every style is cleared, GetStopped says so and false is returned.
   bool Execute(TOVSynStringList* lines, IProgress* progress = nullptr);
   bool GetStopped() const { return FStopped; }
+  // After lines were added at the end, or the last line replaced, from line
+  // fromLine on: highlights again only from the last line start at which
+  // the previous walk stood outside every construct, giving the same IDs as
+  // Execute. Walks the whole document when there is no such line (HTML
+  // pages, or a construct open since the first line).
+  bool ExecuteFrom(TOVSynStringList* lines, int32_t fromLine);
 
   // Colours of a global style ID (black on white when its slot is not in
   // use).
@@ -98,6 +104,12 @@ class TOVSynHighlighter {
   IProgress* FProgress = nullptr;
   int32_t FReportAt = 0;  // the row past which the next report is made
   bool FStopped = false;
+  // The last row that the document's own walk began outside every
+  // construct (ExecuteFrom resumes there); -1 while none is known. FResumeRow
+  // is the row of the walk under way, FResumable whether it records rows.
+  int32_t FResumeRow = -1;
+  bool FResumable = false;
+  void Walk(int32_t fromRow);
 };
 
 }  // namespace orvel

@@ -86,7 +86,7 @@ int32_t TOVTextLayout::GetGutterWidth() const {
   return int16_t(Options.LeftMargin + LineNumWidth());
 }
 
-int32_t TOVTextLayout::ComputeMaxStrWidth() const {
+int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t From) const {
   int64_t widest = 0;
   const int32_t n = FLines.Count();
   if (Options.UseBitmapFont) {
@@ -94,12 +94,12 @@ int32_t TOVTextLayout::ComputeMaxStrWidth() const {
     // lines are passed over by their length alone, their text unread.
     const uint8_t* cells = BitmapCells();
     const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
-    for (int32_t i = 0; i < n; ++i) {
+    for (int32_t i = From; i < n; ++i) {
       const std::u16string_view line = FLines.Line(i);
       if (int64_t(line.size()) * widestChar > widest) widest = std::max(widest, BitmapLineWidth(line, kCell, cells));
     }
   } else {
-    for (int32_t i = 0; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
+    for (int32_t i = From; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
   }
   return ClampToInt32(widest);
 }
@@ -143,7 +143,7 @@ int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line) const {
 bool TOVTextLayout::MakeWrapedLines(IProgress* progress) {
   for (int pass = 0; pass < 3; ++pass) {
     const int32_t gutter = GetGutterWidth();
-    if (!WrapRows(gutter, progress)) {
+    if (!WrapRows(gutter, 0, progress)) {
       ClearWrapedLines();
       UseLinesAsRows();
       return false;
@@ -153,19 +153,35 @@ bool TOVTextLayout::MakeWrapedLines(IProgress* progress) {
   return true;
 }
 
-bool TOVTextLayout::WrapRows(int32_t gutter, IProgress* progress) {
-  // Keeps the memory of the last rows: re-wrapping (a resize) reuses it.
-  FWrapedLines.clear();
+void TOVTextLayout::AppendWrapedLines(int32_t FromLine) {
+  if (FromLine <= 0 || FWrapedLines.empty() || GetGutterWidth() != FWrapGutter) {
+    MakeWrapedLines();
+    return;
+  }
+  WrapRows(FWrapGutter, FromLine, nullptr);
+}
+
+bool TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine, IProgress* progress) {
+  FWrapGutter = gutter;
   const int32_t n = FLines.Count();
-  FWrapedLines.reserve(size_t(double(n) * 1.03));
+  if (fromLine > 0) {
+    // The rows of the lines before fromLine stay.
+    auto keep = std::lower_bound(FWrapedLines.begin(), FWrapedLines.end(), fromLine,
+                                 [](const TOVWrapedLine& w, int32_t line) { return w.Line < line; });
+    FWrapedLines.erase(keep, FWrapedLines.end());
+  } else {
+    // Keeps the memory of the last rows: re-wrapping (a resize) reuses it.
+    FWrapedLines.clear();
+    FWrapedLines.reserve(size_t(double(n) * 1.03));
+  }
   const int64_t avail = int64_t(FClientWidth) - gutter;
   const bool bitmap = Options.UseBitmapFont;
   const uint8_t* cells = BitmapCells();
   const int32_t tabPx = TabExtent();
 
   constexpr int32_t kReportEvery = 1 << 16;  // lines
-  if (progress && !progress->Report(0, n)) return false;
-  for (int32_t i = 0; i < n; ++i) {
+  if (progress && !progress->Report(fromLine, n)) return false;
+  for (int32_t i = fromLine; i < n; ++i) {
     if (progress && i % kReportEvery == kReportEvery - 1 && !progress->Report(i, n)) return false;
     const std::u16string_view line = FLines.Line(i);
     const int32_t len = int32_t(line.size());
@@ -257,6 +273,9 @@ int32_t TOVTextLayout::ClampTopIndex(int32_t n) const {
   int32_t top = n;
   if (n < 0 && RowCount != 0) top = 0;
   if (RowCount - PageRows + 1 < top) top = RowCount - PageRows + 1;
+  // A page of one row or none (a window with no room) would put the top
+  // past the last row.
+  if (RowCount > 0 && top > RowCount - 1) top = RowCount - 1;
   if (PageRows >= RowCount) top = 0;
   return top;
 }

@@ -88,8 +88,8 @@ class TOVTextLayout {
   // Width of the line-number column without LeftMargin (0 when hidden).
   int32_t LineNumWidth() const;
   int32_t GetGutterWidth() const;
-  // The widest line, computed (not the stored MaxStrWidth).
-  int32_t ComputeMaxStrWidth() const;
+  // The widest line from line From on, computed (not the stored MaxStrWidth).
+  int32_t ComputeMaxStrWidth(int32_t From = 0) const;
   int32_t GetMaxStrWidth() const;
   int32_t HScrollUnit() const;
 
@@ -103,6 +103,9 @@ class TOVTextLayout {
   // stops when told to: false then, and no rows are left (the caller turns
   // wrapping off).
   bool MakeWrapedLines(IProgress* progress = nullptr);
+  // Lines from FromLine on were replaced or added at the end: re-wraps only
+  // them, unless the gutter changed width (then every line).
+  void AppendWrapedLines(int32_t FromLine);
   void ClearWrapedLines();
   // Not wrapping: RowCount = the line count.
   void UseLinesAsRows();
@@ -134,13 +137,14 @@ class TOVTextLayout {
 
  private:
   int32_t WrapLineWidth(std::u16string_view line) const;
-  bool WrapRows(int32_t gutter, IProgress* progress);
+  bool WrapRows(int32_t gutter, int32_t fromLine, IProgress* progress);
 
   const ILineSource& FLines;
   ITextMeasurer& FMeasurer;
   int32_t FClientWidth = 0;
   int32_t FClientHeight = 0;
   std::vector<TOVWrapedLine> FWrapedLines;
+  int32_t FWrapGutter = -1;  // the gutter the rows were wrapped with
 };
 
 // Number of decimal digits of n (1 for 0).

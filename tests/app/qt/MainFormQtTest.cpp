@@ -4,8 +4,10 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <sys/stat.h>
 
@@ -15,6 +17,7 @@
 #include "platform/StringTable.h"
 #include "platform/Utf.h"
 #include "platform/qt/QtColor.h"
+#include "support/HangGuard.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
@@ -94,6 +97,14 @@ TEST(MainFormStart, ReadsEverySettingBeforeOpeningTheCommandLineFile) {
   EXPECT_EQ(form->GetEditors(), std::vector<std::string>{"vi=vi"});
 }
 
+TEST(MainFormStart, APlacementOffEveryScreenIsBroughtOntoOne) {
+  MainFormFolder folder("[Window]\r\nLeft=-2000000000\r\nTop=50\r\nWidth=32767\r\nHeight=32767\r\n");
+  auto form = folder.Show();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(QRect(form->pos(), form->size()))) << form->x() << "," << form->y() << " "
+                                                               << form->width() << "x" << form->height();
+}
+
 TEST(MainFormStart, FontStyleWordsAreCaseSensitive) {
   MainFormFolder folder("[Style]\r\nWFontStyle=Bold under\r\n");
   auto form = folder.Show();
@@ -119,6 +130,48 @@ TEST(MainFormStart, CommandLineWithoutFileOrWithMissingFileOpensNothing) {
     EXPECT_TRUE(form->GetFileName().empty()) << line;
     EXPECT_EQ(Caption(*form), "OrvelReader 1.0 RC1");
   }
+}
+
+// Makes folder/sub a folder of its own holding links to the build's files,
+// with a FIFO in place of name.
+void FifoInDataFolder(const MainFormFolder& folder, const std::string& sub, const std::string& name) {
+  const std::string dir = folder.Dir.File(sub);
+  std::filesystem::remove(dir);
+  std::filesystem::create_directory(dir);
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(std::getenv("ORVEL_BIN_DIR")) + "/" + sub))
+    if (entry.path().filename() != name) std::filesystem::create_symlink(entry.path(), dir + "/" + entry.path().filename().string());
+  ASSERT_EQ(::mkfifo((dir + "/" + name).c_str(), 0600), 0);
+}
+
+TEST(MainFormStart, FifosInPlaceOfDataFilesOrOfTheFileNeverHang) {
+  orvel::test::HangGuard guard;
+  {
+    MainFormFolder folder;
+    FifoInDataFolder(folder, "Fonts", "default.han");
+    FifoInDataFolder(folder, "syntax", "C++.syn");
+    const std::string src = folder.Dir.Write("a.cpp", "int x;\n");
+    const std::string fifo = folder.Dir.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto form = folder.Show("\"OrvelReader\" " + src);
+    EXPECT_EQ(form->Viewer->GetLines().GetCount(), 1);
+    form->OpenFile(fifo, orvel::teAuto);
+    form->HexView1->trigger();  // Ctrl+H
+    EXPECT_FALSE(form->HexViewer->isHidden());
+    EXPECT_EQ(form->HexViewer->GetRowCount(), 0);
+  }
+  MainFormFolder folder;
+  for (const char* name : {"langlink.ini", "OrvelReader.ini"}) {
+    std::filesystem::remove(folder.Dir.File(name));
+    ASSERT_EQ(::mkfifo(folder.Dir.File(name).c_str(), 0600), 0);
+  }
+  auto form = folder.Show();
+  // The settings file could not be read: said once, and never written.
+  ASSERT_EQ(folder.UI.messages.size(), 1u);
+  EXPECT_EQ(folder.UI.messages[0].text,
+            u"Cannot read the settings file " + orvel::FromUtf8(folder.Dir.File("OrvelReader.ini")) +
+                u", changes will not be saved");
+  form->close();
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.Dir.File("OrvelReader.ini")));
 }
 
 // ---- OpenFile. -------------------------------------------------------------
@@ -273,6 +326,18 @@ TEST(MainFormOpen, RefreshAndEncodingReopenAtTheFirstRow) {
   EXPECT_TRUE(form->miEncAscii->isChecked());
   EXPECT_EQ(form->Viewer->GetTopIndex(), 0);
   EXPECT_EQ(form->GetRecentFiles().back(), path + "=12");
+}
+
+TEST(MainFormOpen, AHandMadeRecentSectionOfThousandsGivesItsNewestTen) {
+  std::string recent = "[Recent]\r\n";
+  for (int i = 0; i < 5000; ++i) recent += "/r" + std::to_string(i) + ".txt=" + std::to_string(i) + "\r\n";
+  MainFormFolder folder(recent);
+  auto form = folder.Show();
+  ASSERT_EQ(form->GetRecentFiles().size(), 10u);
+  EXPECT_EQ(form->GetRecentFiles().front(), "/r4990.txt=4990");
+  form->close();
+  EXPECT_EQ(folder.Settings().find("/r4989.txt"), std::string::npos);
+  EXPECT_NE(folder.Settings().find("/r4999.txt=4999"), std::string::npos);
 }
 
 TEST(MainFormOpen, HexViewSwitchLoadsTheTextOnceAndKeepsTheHexRow) {

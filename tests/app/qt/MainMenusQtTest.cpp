@@ -105,6 +105,7 @@ TEST(MainMenus, TreeHasEveryItemCaptionShortcutAndSeparatorInOrder) {
           {f.AutoScroll1->menuAction(), "&Auto Scroll", ""},
           {f.N12, "-", ""},
           {f.HexView1, "Hex View", "Ctrl+H"},
+          {f.FollowFile1, "&Follow File", "Ctrl+L"},
           {f.miEncoding->menuAction(), "Encoding", ""},
           {f.N10, "-", ""},
           {f.WindowOpacity1, "Transparent Window", ""},

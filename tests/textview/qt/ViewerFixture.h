@@ -63,7 +63,10 @@ class Viewer : public ::testing::Test {
   }
   static std::vector<std::u16string> Numbered(int n) {
     std::vector<std::u16string> lines;
-    for (int i = 0; i < n; ++i) lines.push_back(u"line " + std::u16string(std::to_string(i).begin(), std::to_string(i).end()));
+    for (int i = 0; i < n; ++i) {
+      const std::string number = std::to_string(i);
+      lines.push_back(u"line " + std::u16string(number.begin(), number.end()));
+    }
     return lines;
   }
   QRgb Pixel(int x, int y) const { return v->BackBuffer().pixel(x * v->PixelScale(), y * v->PixelScale()); }

@@ -3,17 +3,23 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/CodePage.h"
+#include "platform/PlatformUI.h"
+#include "platform/StringTable.h"
+#include "platform/Utf.h"
 #include "platform/qt/QtProgress.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/app/StatusText.h"
+#include "viewer/app/WindowPlacement.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
@@ -22,6 +28,12 @@ using namespace orvel;
 TMainForm::TMainForm(std::string commandLine, QWidget* parent)
     : QMainWindow(parent), FCommandLine(std::move(commandLine)) {
   FIniFile = std::make_unique<TMemIniFile>(SettingsFilePath());
+  // Writing defaults over a file that could not be read would lose the
+  // settings for good: the user is told once, and the file stays as it is.
+  if (FIniFile->GetReadFailed())
+    PlatformUI().ShowMessage(FromUtf8("Cannot read the settings file " + FIniFile->GetFileName() +
+                                      ", changes will not be saved"),
+                             LoadStr(1505), MsgIcon::Warning);
   // Before anything decodes text or loads the bitmap fonts: the viewer's
   // constructor already loads them.
   SetAnsiCodePage(ReadSettingInt(*FIniFile, settings::CodePage));
@@ -87,8 +99,17 @@ void TMainForm::ReadWindowPlacement() {
     setWindowState(windowState() | Qt::WindowMaximized);
     return;
   }
-  move(ReadSettingInt(*FIniFile, settings::WindowLeft), ReadSettingInt(*FIniFile, settings::WindowTop));
-  resize(ReadSettingInt(*FIniFile, settings::WindowWidth), ReadSettingInt(*FIniFile, settings::WindowHeight));
+  const TWindowRect stored{ReadSettingInt(*FIniFile, settings::WindowLeft), ReadSettingInt(*FIniFile, settings::WindowTop),
+                           ReadSettingInt(*FIniFile, settings::WindowWidth),
+                           ReadSettingInt(*FIniFile, settings::WindowHeight)};
+  std::vector<TWindowRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    screens.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  const TWindowRect shown = FitWindowPlacement(stored, screens);
+  move(shown.Left, shown.Top);
+  resize(shown.Width, shown.Height);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -105,7 +126,7 @@ void TMainForm::FormShow() {
   ReadViewSwitches();
   ReadRecentFiles();
   RebuildRecentMenu();
-  const std::string path = GetCommandLineFile(FCommandLine);
+  const std::string path = FStartFile ? *FStartFile : GetCommandLineFile(FCommandLine);
   // Opened from the event loop, once the window has been handed to the
   // system: the load may ask about a large file and show its progress, and
   // those dialogs need the window behind them.

@@ -26,6 +26,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@
 #include "viewer/app/OpenWindows.h"
 #include "viewer/app/Search.h"
 #include "viewer/document/Ovstrings.h"
+#include "platform/qt/QtFileWatch.h"        // Follow File
+#include "viewer/document/FileFollower.h"  // Follow File
 
 class QAction;
 class QActionGroup;
@@ -73,6 +76,9 @@ class TMainForm : public QMainWindow {
   // commandLine: the process's whole command line; FormShow has the file
   // it names (GetCommandLineFile) opened from the event loop.
   explicit TMainForm(std::string commandLine = {}, QWidget* parent = nullptr);
+  // The file FormShow opens, given as it stands (the program's first
+  // argument) instead of read from a command-line string.
+  void SetStartFile(std::string path) { FStartFile = std::move(path); }
   // FormDestroy.
   ~TMainForm() override;
 
@@ -195,6 +201,7 @@ class TMainForm : public QMainWindow {
   std::string FFileName;
   std::unique_ptr<orvel::TMemIniFile> FIniFile;
   std::vector<std::u16string> FExtLangMap;  // ".ext=Language"
+  std::optional<std::string> FStartFile;
   orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
   orvel::TRecentFiles FRecentAtStart;       // FRecentFiles as read, for the merge at exit
   std::vector<std::string> FEditors;        // "display name=command"
@@ -298,6 +305,31 @@ class TMainForm : public QMainWindow {
   void CreateToolsMenu();
   void CreateHelpMenu();
   // ---- end of the Tools and Help block -----------------------------------
+
+  // ---- Follow File (MainFollow.cpp) --------------------------------------
+ public:
+  void FollowFile1Click();
+  // Looks at the followed file: takes in appended lines, or re-opens it
+  // when it shrank or was replaced. The file watch calls it.
+  void FollowFileChanged();
+  bool GetFollowing() const;
+
+  QAction* FollowFile1 = nullptr;  // ticked while the open file is followed
+
+ private:
+  void CreateFollowItem();
+  // Called by OpenFile once a text is shown: follows it when Follow File is
+  // on for that same file (a re-open), else switches Follow File off.
+  void FollowOpenedFile(const std::string& path);
+  void StopWatchingFile();
+  // A note after status panel 1's text (string textId; 0 removes it).
+  void ShowFollowNote(int textId);
+
+  std::unique_ptr<orvel::TFileFollower> FFollower;
+  std::unique_ptr<orvel::QtFileWatch> FFileWatch;
+  std::string FFollowPath;  // the file Follow File was switched on for
+  int FFollowNote = 0;      // the string shown as a note, or 0
+  // ---- end of the Follow File block --------------------------------------
 
   // ---- File menu: Save as HTML, recent files, Edit With -----------------
   // (MainExport.cpp, MainRecent.cpp, MainEditWith.cpp)

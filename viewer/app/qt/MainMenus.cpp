@@ -80,6 +80,7 @@ void TMainForm::CreateMenus() {
   N11 = View1->addSeparator();
   N12 = View1->addSeparator();
   HexView1 = AddCheckItem(View1, "Hex View", "Ctrl+H");
+  CreateFollowItem();  // Follow File (MainFollow.cpp)
   miEncoding = View1->addMenu(QStringLiteral("Encoding"));
   EncodingGroup = new QActionGroup(this);
   miEncAscii = AddCheckItem(miEncoding, "&ASCII", nullptr);

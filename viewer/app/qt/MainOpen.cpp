@@ -16,6 +16,7 @@
 #include "platform/Utf.h"
 #include "platform/qt/QtProgress.h"
 #include "platform/qt/QtWide.h"
+#include "viewer/document/ByteSource.h"
 #include "viewer/app/FileMenu.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/app/ReadCheck.h"
@@ -33,6 +34,18 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
+bool HoldsBinary(const std::string& path, bool compressed) {
+  if (!compressed) return IsBinaryFile(path);
+  const std::string head = ReadShownHead(path, kBinaryTestBytes);
+  return LooksBinary(reinterpret_cast<const unsigned char*>(head.data()), head.size());
+}
+
+// The extension that picks the language: a compressed file's is that of
+// its name without the compression extension (main.cpp.gz is C++).
+std::u16string ShownExtension(const std::string& path, bool compressed) {
+  return ExtensionOf(compressed ? WithoutCompressionExt(path) : path);
+}
+
 // The progress dialog's text while a file loads.
 QString LoadingText(const std::string& path) {
   return TMainForm::tr("Loading %1").arg(QFile::decodeName(BaseName(path).c_str()));
@@ -44,8 +57,10 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
   // Absolute, so that the recent list names the file from any folder.
   path = AbsoluteFilePath(path);
   if (!FileExists(path) || ReportUnreadable(path)) return;
-  const std::u16string ext = ExtensionOf(path);
-  const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && IsBinaryFile(path);
+  // A compressed file is tested by the text it holds.
+  const bool compressed = IsCompressedFile(path);
+  const std::u16string ext = ShownExtension(path, compressed);
+  const bool binary = FindExtEntry(FExtLangMap, ext) < 0 && HoldsBinary(path, compressed);
 
   BusyCursor busy;
   // Whatever happens after the close, the window shows which file it is on
@@ -74,12 +89,14 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
     TQtProgress progress(this, LoadingText(path));
     if (!Viewer->GetLines().LoadFromFile(path, encoding, &progress)) {
       shown.clear();
+      FollowOpenedFile({});  // nothing shown: nothing followed
       return;
     }
     Viewer->SetSynLang(LangOfExtension(FExtLangMap, ext));
   }
   Viewer->SetTopIndex(GetSavedTopIndex(path));
   Viewer->setFocus();
+  FollowOpenedFile(path);
 }
 
 bool TMainForm::ReportUnreadable(const std::string& path) {
@@ -92,6 +109,7 @@ bool TMainForm::ReportUnreadable(const std::string& path) {
 void TMainForm::CloseCurrentFile() {
   if (FFileName.empty()) return;
   RememberTopIndex(FRecentFiles, FFileName, Viewer->GetTopIndex());
+  StopWatchingFile();
   HexViewer->CloseFile();
   Viewer->GetLines().Clear();
   Viewer->SetSynLang({});
@@ -147,7 +165,7 @@ void TMainForm::ShowHexView(bool show) {
         TLinesUpdate update(Viewer->GetLines());
         TQtProgress progress(this, LoadingText(name));
         loaded = Viewer->GetLines().LoadFromFile(name, teAuto, &progress);
-        if (loaded) Viewer->SetSynLang(LangOfExtension(FExtLangMap, ExtensionOf(name)));
+        if (loaded) Viewer->SetSynLang(LangOfExtension(FExtLangMap, ShownExtension(name, IsCompressedFile(name))));
       }
       if (!loaded) {  // cancelled: the hex view again, as before the switch
         ShowHexView(true);

@@ -86,7 +86,7 @@ void TMainForm::ReadViewSwitches() {
 
 void TMainForm::ReadRecentFiles() {
   // From here on the list is the only copy; FormClose writes it back whole.
-  FRecentFiles = FIniFile->ReadSectionValues(settings::kRecent);
+  FRecentFiles = NewestRecent(FIniFile->ReadSectionValues(settings::kRecent));
   FRecentAtStart = FRecentFiles;
   FIniFile->EraseSection(settings::kRecent);
 }

@@ -43,7 +43,9 @@ void Run(orvel::TOrvelApplication& app, int argc, char** argv) {
   struct TRestoreUI {
     ~TRestoreUI() { orvel::SetPlatformUI(nullptr); }
   } restoreUI;
-  TMainForm form(orvel::CommandLineFromArgs(argc, argv));
+  TMainForm form;
+  // The arguments arrive split: the first one is the file, as it stands.
+  form.SetStartFile(orvel::FileFromArguments(argc, argv));
   form.show();
   CloseAfterShowWhenAsked(form);
   app.exec();

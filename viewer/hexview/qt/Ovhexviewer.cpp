@@ -59,6 +59,7 @@ void TOVHexViewer::SetFileName(const std::string& name) {
   if (!FPager.HasPageBuffer()) SetPageBufferSize(FPager.GetPageRows());
   // Drawn also when nothing could be read, so no earlier file's rows stay.
   FPager.ReloadPage();
+  if (FPager.TakeResized()) UpdateScrollBar(TScrollBars::sbBoth);
   DrawScreen();
   FireTopIndexChanged();
 }
@@ -79,7 +80,11 @@ void TOVHexViewer::SetTopIndex(int64_t row) {
   verticalScrollBar()->setValue(HexBarPosition(s.New, FPager.GetMaxTopIndex()));
   FSettingBars = false;
 
-  if (s.Kind == THexPager::TScrollKind::Whole) {
+  if (FPager.TakeResized()) {
+    // The file changed size under the view: the whole page was reread.
+    UpdateScrollBar(TScrollBars::sbVertical);
+    DrawScreen();
+  } else if (s.Kind == THexPager::TScrollKind::Whole) {
     if (s.Read) DrawScreen();
   } else if (s.Kind == THexPager::TScrollKind::Partial) {
     // Move what stays on the back buffer and draw only the new rows (and,
@@ -120,7 +125,12 @@ void TOVHexViewer::SetPageRow() {
 void TOVHexViewer::SetPageBufferSize(int32_t rows) { FPager.SetPageBufferSize(rows); }
 
 void TOVHexViewer::ReloadPage() {
-  if (FPager.ReloadPage()) DrawScreen();
+  if (!FPager.ReloadPage()) return;
+  DrawScreen();
+  if (FPager.TakeResized()) {
+    UpdateScrollBar(TScrollBars::sbBoth);
+    FireTopIndexChanged();
+  }
 }
 
 void TOVHexViewer::FireTopIndexChanged() {

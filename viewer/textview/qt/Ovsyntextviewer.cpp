@@ -286,6 +286,7 @@ void TOVSynTextViewer::RefreshStyle() {
 }
 
 void TOVSynTextViewer::LinesChange(TOVStringList*) {
+  if (FAppending) return;  // EndAppend does the work
   if (GetWordWrap()) {
     SetLineHeight();
     MakeWrapedLines(false, false);  // the top row is settled below

@@ -121,6 +121,16 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   void CopyToClipboard();
   void CopyAll();
 
+  // Lines added at the end of the document, or its last line replaced (a
+  // followed file; OvsyntextviewerAppend.cpp). Between BeginAppend and
+  // EndAppend the document's change notification is not acted on; EndAppend
+  // lays out and highlights again only from line firstChanged on, keeps the
+  // selection and the top row, and keeps the last row in view when it was.
+  void BeginAppend();
+  void EndAppend(int32_t firstChanged);
+  // Whether the last row is on the page (or there are no rows).
+  bool IsAtEnd() const;
+
   // Drawing.
   void DrawScreen(bool invalidate);
   int16_t GetLastStyle(int32_t row);
@@ -228,6 +238,8 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   bool FClickPending = false;
   QTimer* FScrollTimer = nullptr;
   TDragScroll FScrollDirection = TDragScroll::None;
+  bool FAppending = false;
+  bool FAppendAtEnd = false;
   int32_t FVScrollPos = 0;
   int32_t FHScrollPos = 0;
 };

@@ -1,0 +1,235 @@
+#include "viewer/document/AppendDecoder.h"
+
+#include <cerrno>
+#include <string_view>
+#include <unistd.h>
+
+#include "platform/CodePage.h"
+
+namespace orvel {
+
+using decode::TCodec;
+
+namespace {
+
+bool IsUtf16(TCodec c) { return c == TCodec::Utf16LE || c == TCodec::Utf16BE; }
+
+// The line-break unit at byte I of P (which holds at least a unit there):
+// 10, 13, or 0 for anything else.
+int BreakAt(TCodec Codec, const uint8_t* P, size_t I) {
+  uint16_t u = P[I];
+  if (Codec == TCodec::Utf16LE) u = uint16_t(P[I] | P[I + 1] << 8);
+  if (Codec == TCodec::Utf16BE) u = uint16_t(P[I] << 8 | P[I + 1]);
+  return u == 10 || u == 13 ? u : 0;
+}
+
+bool AllAscii(const TOVStringList& List) {
+  for (int32_t i = 0; i < List.GetCount(); ++i)
+    for (char16_t u : List.GetView(i))
+      if (u >= 0x80) return false;
+  return true;
+}
+
+bool ReadAt(int Fd, uint8_t* Out, size_t N, int64_t At) {
+  while (N) {
+    ssize_t got = ::pread(Fd, Out, N, At);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    Out += got;
+    N -= size_t(got);
+    At += got;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TAppendDecoder::Start(TCodec Codec) {
+  FCodec = Codec;
+  FPending.clear();
+  FShownPartial = FSkipLf = false;
+  FAtTextStart = true;
+}
+
+bool TAppendDecoder::StartAfterLoad(int Fd, int64_t LoadedBytes, const TOVStringList& List) {
+  uint8_t head[3] = {};
+  const bool haveHead = LoadedBytes >= 3 && ReadAt(Fd, head, 3, 0);
+  int64_t textStart = 0;
+  TCodec codec = TCodec::Ansi;
+  if (List.GetEncoding() == teUnicode) {
+    const bool mark = haveHead && decode::HasUtf16Mark(head, LoadedBytes);
+    codec = List.GetBigEndian() ? TCodec::Utf16BE : TCodec::Utf16LE;
+    textStart = mark ? 2 : 0;
+  } else if (List.GetEncoding() == teUtf8) {
+    codec = TCodec::Utf8;
+    textStart = haveHead && decode::HasUtf8Mark(head, LoadedBytes) ? 3 : 0;
+  } else if (AllAscii(List)) {
+    // Plain ASCII so far reads the same in every encoding: the first line
+    // that is not decides, as it would in a load of the whole file.
+    codec = TCodec::AsciiOnly;
+  }
+  Start(codec);
+  const size_t unit = IsUtf16(codec) ? 2 : 1;
+  // A UTF-16 text's odd last byte is the start of a unit still to come.
+  int64_t end = textStart + (LoadedBytes - textStart) / int64_t(unit) * int64_t(unit);
+  if (end <= textStart) {
+    if (LoadedBytes > textStart) {
+      FPending.resize(size_t(LoadedBytes - textStart));
+      if (!ReadAt(Fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), textStart)) return false;
+    }
+    FShownPartial = List.GetCount() > 0;
+    FAtTextStart = textStart == 0;
+    return true;
+  }
+  // Back from the end to the last line break, a piece at a time.
+  constexpr int64_t kPiece = 1 << 16;
+  std::vector<uint8_t> piece;
+  int64_t lineStart = textStart;
+  int lastBreak = 0;
+  for (int64_t to = end; to > textStart;) {
+    const int64_t from = std::max(textStart, to - kPiece);
+    piece.resize(size_t(to - from));
+    if (!ReadAt(Fd, piece.data(), piece.size(), from)) return false;
+    int64_t i = int64_t(piece.size()) - int64_t(unit);
+    for (; i >= 0; i -= int64_t(unit)) {
+      if (int b = BreakAt(codec, piece.data(), size_t(i))) {
+        if (from + i + int64_t(unit) == end) lastBreak = b;
+        lineStart = from + i + int64_t(unit);
+        break;
+      }
+    }
+    if (i >= 0) break;
+    to = from;
+  }
+  FSkipLf = lastBreak == 13;
+  FAtTextStart = lineStart == 0;
+  FPending.resize(size_t(LoadedBytes - lineStart));
+  if (!FPending.empty() &&
+      !ReadAt(Fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), lineStart))
+    return false;
+  FShownPartial = !FPending.empty() && List.GetCount() > 0;
+  if (FPending.size() == 1 && IsUtf16(codec)) {
+    // The load read an odd last byte as a unit of its own: as an LF after
+    // a CR it was skipped and made no line.
+    if (FPending[0] == 10 && FSkipLf) FShownPartial = false;
+  }
+  return true;
+}
+
+size_t TAppendDecoder::HeldBack() const {
+  const auto* p = reinterpret_cast<const uint8_t*>(FPending.data());
+  const size_t n = FPending.size();
+  if (IsUtf16(FCodec)) return n % 2;
+  if (FCodec == TCodec::AsciiOnly) return n - FirstHighByte();  // until the encoding is decided
+  if (FCodec == TCodec::Utf8) {
+    for (size_t k = 1; k <= 3 && k <= n; ++k) {
+      const uint8_t b = p[n - k];
+      if (b < 0x80) return 0;
+      if (b >= 0xC0) {
+        const size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+        return k < need ? k : 0;
+      }
+    }
+    return 0;
+  }
+  // A double-byte code page: a lead byte is whole only with its trail byte,
+  // paired as the decoder pairs them.
+  const AnsiTables& ansi = Ansi();
+  size_t i = 0;
+  while (i < n) {
+    if (!ansi.isLead[p[i]]) {
+      ++i;
+    } else if (i + 1 == n) {
+      return 1;
+    } else {
+      i += ansi.pair[p[i] << 8 | p[i + 1]] ? 2 : 1;
+    }
+  }
+  return 0;
+}
+
+// A load of the whole file skips a mark only when the text is longer than
+// it; the shorter file may have been the mark alone, or part of it.
+void TAppendDecoder::SkipLateMark() {
+  const auto* p = reinterpret_cast<const uint8_t*>(FPending.data());
+  const size_t n = FPending.size();
+  if (FCodec == TCodec::Utf8) {
+    if (n > 3 && decode::HasUtf8Mark(p, int64_t(n))) FPending.erase(0, 3);
+    else if (n <= 3 && std::string_view("\xEF\xBB\xBF", n) == FPending) return;  // may still become one
+  } else if (IsUtf16(FCodec)) {
+    if (n <= 2) return;
+    if (decode::HasUtf16Mark(p, int64_t(n))) {
+      FCodec = p[0] == 0xFE ? TCodec::Utf16BE : TCodec::Utf16LE;
+      FPending.erase(0, 2);
+    }
+  }
+  FAtTextStart = false;
+}
+
+size_t TAppendDecoder::FirstHighByte() const {
+  for (size_t i = 0; i < FPending.size(); ++i)
+    if (uint8_t(FPending[i]) >= 0x80) return i;
+  return FPending.size();
+}
+
+// Enough has come after the first byte that is not ASCII to judge it: the
+// three bytes the first character's test reads, or the end of its line.
+bool TAppendDecoder::CanDecide() const {
+  const size_t high = FirstHighByte();
+  if (high == FPending.size()) return false;
+  if (FPending.size() - high > 3) return true;
+  return FPending.find_first_of("\r\n", high) != std::string::npos;
+}
+
+// The first line that is not plain ASCII has come: it decides as a load of
+// the whole file would (the first character's test, then whether what there
+// is from here on is UTF-8; a sequence cut at the end is no fault).
+void TAppendDecoder::Decide(TOVStringList& List) {
+  bool bad = false;
+  decode::CheckUtf8(reinterpret_cast<const uint8_t*>(FPending.data()), FPending.size(), bad);
+  const bool utf8 = TOVStringList::LooksLikeUtf8(FPending.c_str()) || !bad;
+  FCodec = utf8 ? TCodec::Utf8 : TCodec::Ansi;
+  List.SetEncoding(utf8 ? teUtf8 : teAscii);
+}
+
+int32_t TAppendDecoder::Append(TOVStringList& List, const uint8_t* Bytes, size_t N) {
+  int32_t first = List.GetCount();
+  if (N == 0) return first;
+  FPending.append(reinterpret_cast<const char*>(Bytes), N);
+  if (FAtTextStart) SkipLateMark();
+  const size_t unit = IsUtf16(FCodec) ? 2 : 1;
+  auto* p = reinterpret_cast<const uint8_t*>(FPending.data());
+  if (FSkipLf && FPending.size() >= unit) {
+    FSkipLf = false;
+    if (BreakAt(FCodec, p, 0) == 10) {
+      FPending.erase(0, unit);
+      p = reinterpret_cast<const uint8_t*>(FPending.data());
+    }
+  }
+  if (FShownPartial) {
+    List.Delete(--first);
+    FShownPartial = false;
+  }
+  decode::TRun run = decode::AddLines(List, FCodec, p, FPending.size(), false);
+  FPending.erase(0, run.Consumed);
+  p = reinterpret_cast<const uint8_t*>(FPending.data());
+  if (FCodec == TCodec::AsciiOnly && CanDecide()) {
+    Decide(List);
+    run = decode::AddLines(List, FCodec, p, FPending.size(), false);
+    FPending.erase(0, run.Consumed);
+    p = reinterpret_cast<const uint8_t*>(FPending.data());
+  }
+
+  // The incomplete last line, as far as it can be shown. A CR at its end
+  // (waiting for a possible LF) already ends it.
+  size_t show = FPending.size() - HeldBack();
+  const bool cr = show >= unit && BreakAt(FCodec, p, show - unit) == 13;
+  if (cr) show -= unit;
+  const int32_t before = List.GetCount();
+  if (show) decode::AddLines(List, FCodec, p, show, true);
+  if (List.GetCount() == before && cr) List.Add(std::u16string_view());
+  FShownPartial = List.GetCount() > before;
+  return first;
+}
+
+}  // namespace orvel
