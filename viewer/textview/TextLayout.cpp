@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "viewer/bitmapfont/FallbackFont.h"
 
@@ -44,6 +47,27 @@ int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cel
   }
   // A tab is one cell; it takes tabPx instead.
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
+}
+
+// Cells of a line in the bitmap font, a tab as one cell. ASCII lines,
+// found by ORing their units eight at a time, have one cell per unit.
+int64_t BitmapLineCells(std::u16string_view s, const uint8_t* cells) {
+  const char16_t* p = s.data();
+  const size_t n = s.size();
+  size_t i = 0;
+  bool wide = false;
+#ifdef __SSE2__
+  __m128i any = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8) any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+  const __m128i high = _mm_and_si128(any, _mm_set1_epi16(int16_t(0xFF80)));
+  wide = _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF;
+#endif
+  char16_t rest = 0;
+  for (; i < n; ++i) rest |= p[i];
+  if (!wide && rest < 0x80) return int64_t(n);
+  int64_t total = 0;
+  for (char16_t c : s) total += cells[c];
+  return total;
 }
 
 }  // namespace
@@ -96,7 +120,7 @@ int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t From) const {
     const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
     for (int32_t i = From; i < n; ++i) {
       const std::u16string_view line = FLines.Line(i);
-      if (int64_t(line.size()) * widestChar > widest) widest = std::max(widest, BitmapLineWidth(line, kCell, cells));
+      if (int64_t(line.size()) * widestChar > widest) widest = std::max(widest, BitmapLineCells(line, cells) * kCell);
     }
   } else {
     for (int32_t i = From; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
