@@ -18,14 +18,16 @@ constexpr size_t kLargestBlock = 2 << 20;  // units (4 MiB)
 // to the system when freed and arrive zeroed without being touched.
 constexpr size_t kMapFrom = 64 << 10;
 
-// Large pages are asked for while the system has them free. Then they
-// halve the cost of making the pages of a load (and of giving them back),
-// but a load of gigabytes uses them up, and the kernel's compaction then
-// makes every fault slow and the times erratic (1 GiB of code page 949:
-// 3.4-4.8 s with them for every block, 2.5-2.8 s without). So the time
-// each large-page block takes to be made is watched: one made slower than
-// small pages would have made it stops the asking for the next blocks of
-// the process, after which one block tries again.
+// Large pages are asked for while they come cheap. Large pages freed a
+// short while ago are made at about 25 us per MiB, against 300-450 us for
+// small ones, and are given back as cheaply; but when a load has used them
+// up, the next ones cost far more: 2.4 ms per MiB where the memory is
+// touched for the first time under a virtual machine, and the kernel's
+// compaction where it is fragmented (1 GiB of code page 949 took 3.4-4.8 s
+// with large pages for every block, 2.5-2.8 s without). So the time each
+// large-page block takes to be made is watched: one slower than small pages
+// would have been stops the asking for the next blocks of the process,
+// after which one block tries again.
 constexpr size_t kHugeFrom = 1 << 20;      // units (2 MiB: one large page)
 constexpr int64_t kSlowNsPerMiB = 400000;  // small pages: about 500 us per MiB
 constexpr int kBlocksAfterSlow = 64;
