@@ -29,7 +29,7 @@ constexpr size_t kMapFrom = 64 << 10;
 // would have been stops the asking for the next blocks of the process,
 // after which one block tries again.
 constexpr size_t kHugeFrom = 1 << 20;      // units (2 MiB: one large page)
-constexpr int64_t kSlowNsPerMiB = 400000;  // small pages: about 500 us per MiB
+constexpr int64_t kSlowNsPerMiB = 400000;  // about what small pages cost
 constexpr int kBlocksAfterSlow = 64;
 std::atomic<int> smallBlocksLeft{0};
 
