@@ -5,11 +5,15 @@
 #include "fuzz/DecoderSupport.h"
 #include "fuzz/FuzzSupport.h"
 #include "viewer/app/FileOpening.h"
+#include "viewer/document/ByteSource.h"
 
 using namespace orvel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InstallSilentUI();
+  // Bytes that start as a compressed stream are opened as the text they
+  // decompress to, which the decoders alone cannot predict.
+  if (CompressionOf(data, size) != TCompression::None) return 0;
   const std::string path =
       fuzz::WriteScratchFile("text", std::string_view(reinterpret_cast<const char*>(data), size));
   const size_t head = std::min(size, kBinaryTestBytes);

@@ -6,6 +6,7 @@
 // The lines must be those of the chosen decoder on the same bytes.
 #include "fuzz/DecoderSupport.h"
 #include "fuzz/FuzzSupport.h"
+#include "viewer/document/ByteSource.h"
 
 using namespace orvel;
 
@@ -41,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (text.size() + before < kPiece) text += filler;
   text.resize(kPiece - before);
   text += tail;
+  // A compressed stream's magic at the start makes it a compressed file,
+  // opened as what it decompresses to: not this target's question.
+  if (CompressionOf(reinterpret_cast<const uint8_t*>(text.data()), text.size()) != TCompression::None) return 0;
   const std::string path = fuzz::WriteScratchFile("long", text);
 
   TOVStringList loaded;

@@ -2,8 +2,6 @@
 
 #include <bzlib.h>
 #include <lzma.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 #include <zstd.h>
@@ -318,29 +316,17 @@ TEST_F(Follow, ADecompressionBombStopsWithTheMemoryRule) {
   }
   ASSERT_LT(gz.size(), size_t(4) << 20);
   const std::string path = dir.Write("bomb.gz", gz);
-  fflush(nullptr);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    struct rlimit rl{size_t(512) << 20, size_t(512) << 20};
-    setrlimit(RLIMIT_AS, &rl);
-    TOVSynStringList l;
-    l.Add(u"old");
-    int code = 1;
-    try {
-      l.LoadFromFile(path, teAuto);
-      code = 2;
-    } catch (const EOutOfMemory&) {
-      code = l.GetCount() == 1 && l.GetView(0) == u"old" ? 0 : 3;
-    } catch (...) {
-      code = 4;
-    }
-    _exit(code);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: loaded, 3: list changed, 4: another error";
+  // 1 GiB of zeros against a budget of 512 MiB: the load stops as the text
+  // grows past what would fit, and the list keeps what it had.
+  struct Budget {
+    Budget() { SetLoadMemoryLimit(uint64_t(512) << 20); }
+    ~Budget() { SetLoadMemoryLimit(0); }
+  } budget;
+  TOVSynStringList l;
+  l.Add(u"old");
+  EXPECT_THROW(l.LoadFromFile(path, teAuto), EOutOfMemory);
+  ASSERT_EQ(l.GetCount(), 1);
+  EXPECT_EQ(l.GetView(0), u"old");
 }
 
 TEST(CompressionExt, TheNameWithoutTheCompressionExtension) {

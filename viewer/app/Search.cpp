@@ -9,7 +9,9 @@
 #include "platform/Compare.h"
 #include "platform/PlatformUI.h"
 #include "platform/StringTable.h"
+#include "viewer/app/TextMatcher.h"
 #include "viewer/document/Ovstrings.h"
+#include "viewer/textview/HangulJamo.h"
 
 namespace orvel {
 
@@ -212,6 +214,8 @@ int32_t RowOf(const ISearchView& view, TPoint p) {
 
 }  // namespace
 
+bool ISearchView::HoldsConjoiningJamo() const { return hangul::HoldsConjoiningJamo(GetLines()); }
+
 TSearchRange SearchStart(const ISearchView& view, const TFindOptions& options, int32_t x, int32_t y) {
   const TOVStringList& lines = view.GetLines();
   const int32_t last = lines.GetCount() - 1;
@@ -233,19 +237,20 @@ bool SearchText(ISearchView& view, std::u16string_view text, const TFindOptions&
                 int32_t y, TPoint& lastHit) {
   if (view.GetRowCount() == 0 || text.empty()) return false;
   const TSearchRange range = SearchStart(view, options, x, y);
-  const TSearchPattern pattern(text, options.MatchCase, options.WholeWords);
-  TPoint hit;
+  TTextHit found;
   {
     BusyCursor busy;
-    hit = FindInLines(view.GetLines(), pattern, options.Backward, range.Start, range.EndLine);
+    const TTextMatcher matcher(text, options, [&view] { return view.HoldsConjoiningJamo(); });
+    found = matcher.Find(view.GetLines(), options.Backward, range.Start, range.EndLine);
   }
+  const TPoint hit = found.At;
   if (hit == kNoPoint) {
     PlatformUI().ShowMessage(LoadStr(13), LoadStr(14), MsgIcon::Information);
     lastHit = kNoPoint;
     return false;
   }
   const TPoint first = hit;
-  const TPoint lastChar{hit.X + pattern.Length() - 1, hit.Y};
+  const TPoint lastChar{hit.X + found.Length - 1, hit.Y};
   // The hit's line goes to the top (forward) or to the second-to-last row
   // (backward). A wrapped line taller than the page would leave a hit on
   // one of its later rows out of sight, so the hit's own row decides then.

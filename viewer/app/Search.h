@@ -21,6 +21,9 @@ struct TFindOptions {
   bool WholeWords = false;
   bool Backward = false;
   bool EntireScope = false;
+  // Each consonant ㄱ .. ㅎ of the text matches any syllable that begins
+  // with it (TextMatcher.h).
+  bool InitialConsonants = false;
 };
 
 // The 29 characters that end a word for "Whole words only"; letters, digits,
@@ -90,6 +93,10 @@ class ISearchView {
   // Selects first .. last (inclusive, one line) and makes topIndex the top
   // row, drawing once where the viewer can.
   virtual void ShowHit(TPoint first, TPoint last, int32_t topIndex) = 0;
+  // Whether the document holds conjoining Hangul jamo, which a search for
+  // syllables then matches as the syllables they spell. This scans the
+  // lines; a viewer that keeps the answer overrides it.
+  virtual bool HoldsConjoiningJamo() const;
 };
 
 // Where a search of the given options begins and which line it ends on.

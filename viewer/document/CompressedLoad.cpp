@@ -16,24 +16,6 @@
 
 namespace orvel {
 
-uint64_t AvailableMemory() {
-  uint64_t avail = 0, swapFree = 0;
-  if (FILE* f = std::fopen("/proc/meminfo", "re")) {
-    char line[128];
-    unsigned long long kb;
-    while (std::fgets(line, sizeof line, f)) {
-      if (std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1) avail = kb * 1024;
-      if (std::sscanf(line, "SwapFree: %llu kB", &kb) == 1) swapFree = kb * 1024;
-    }
-    std::fclose(f);
-  }
-  if (avail == 0) {
-    struct sysinfo si;
-    if (::sysinfo(&si) == 0) avail = (uint64_t(si.freeram) + si.bufferram) * si.mem_unit;
-  }
-  return avail + swapFree;
-}
-
 bool DecompressedFits(uint64_t Bytes, uint64_t AvailableAtStart) {
   // The bytes themselves, then about two bytes of lines for each.
   if (AvailableAtStart && Bytes > AvailableAtStart / 3) return false;
@@ -57,7 +39,7 @@ TDecompressedFile DecompressToMemory(int Fd, TCompression Format) {
     }
   } closer{mem};
 
-  const uint64_t available = AvailableMemory();
+  const uint64_t available = LoadMemoryBudget();
   bool asked = false;
   std::vector<uint8_t> piece(1 << 20);
   for (;;) {

@@ -28,7 +28,5 @@ TDecompressedFile DecompressToMemory(int Fd, TCompression Format);
 // available when the load began (AvailableAtStart) and within the
 // process's address-space limit, if any.
 bool DecompressedFits(uint64_t Bytes, uint64_t AvailableAtStart);
-// Physical memory available now plus free swap (bytes).
-uint64_t AvailableMemory();
 
 }  // namespace orvel

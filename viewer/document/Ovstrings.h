@@ -45,6 +45,9 @@ constexpr int64_t kLargeFileSize = 104857600;  // 100 MiB
 // Caps the memory a load plans for below what the system has available
 // (0: no cap beyond that).
 void SetLoadMemoryLimit(uint64_t Bytes);
+// The memory a load may plan for: what the system can give now without
+// swapping (MemAvailable), capped by SetLoadMemoryLimit.
+uint64_t LoadMemoryBudget();
 
 class TOVStringList {
  public:

@@ -42,9 +42,9 @@ constexpr double kBytesPerLine = 64;
 
 uint64_t gLoadMemoryLimit = 0;
 
-// The memory the system can give now without swapping (MemAvailable),
-// capped by SetLoadMemoryLimit.
-uint64_t LoadBudget() {
+}  // namespace
+
+uint64_t LoadMemoryBudget() {
   uint64_t available = UINT64_MAX;
   std::string info;
   if (ReadWholeFile("/proc/meminfo", info)) {
@@ -56,8 +56,6 @@ uint64_t LoadBudget() {
     available = (uint64_t(si.freeram) + si.bufferram) * si.mem_unit;
   return gLoadMemoryLimit ? std::min(available, gLoadMemoryLimit) : available;
 }
-
-}  // namespace
 
 void SetLoadMemoryLimit(uint64_t Bytes) { gLoadMemoryLimit = Bytes; }
 
@@ -320,7 +318,7 @@ bool TOVStringList::LoadFromFile(const std::string& FileName, TOVTextEncoding En
       !PlatformUI().AskYesNo(LoadStr(1502), LoadStr(1504), MsgIcon::Information))
     return true;
   // Before anything changes: the text alone would not fit.
-  const uint64_t budget = LoadBudget();
+  const uint64_t budget = LoadMemoryBudget();
   if (double(size) * kLeastBytesPerFileByte > double(budget)) throw EOutOfMemory();
   return TOVTextLoader(*this, fd, size, budget, Progress).Load(Encoding);
 }
@@ -334,7 +332,7 @@ bool TOVStringList::LoadDecompressed(int Fd, TCompression Format, TOVTextEncodin
     int fd;
     ~Closer() { ::close(fd); }
   } closer{text.Fd};
-  if (!TOVTextLoader(*this, text.Fd, text.Size, LoadBudget(), Progress).Load(Encoding)) return false;
+  if (!TOVTextLoader(*this, text.Fd, text.Size, LoadMemoryBudget(), Progress).Load(Encoding)) return false;
   if (text.Damaged) PlatformUI().ShowMessage(LoadStr(1510), LoadStr(1505), MsgIcon::Warning);
   return true;
 }

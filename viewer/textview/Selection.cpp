@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "viewer/bitmapfont/FallbackFont.h"
+#include "viewer/textview/HangulJamo.h"
 
 namespace orvel {
 namespace {
@@ -18,14 +19,18 @@ int32_t ColumnAt(const TOVTextLayout& layout, std::u16string_view text, int32_t 
     const uint8_t* cells = BitmapCells();
     int64_t acc = -1;
     for (int32_t p = 0; p < n; ++p) {
-      acc += text[p] == u'\t' ? layout.Options.TabWidth : cells[text[p]];
+      const char16_t c = hangul::MeasuredChar(text, size_t(p));
+      if (c == 0) continue;  // inside the syllable before it
+      acc += c == u'\t' ? layout.Options.TabWidth : cells[c];
       if (acc >= cell) return p;
     }
     return cell;
   }
   int64_t acc = 0;
   for (int32_t p = 0; p < n; ++p) {
-    acc += layout.CharWidth(text[p]);
+    const char16_t c = hangul::MeasuredChar(text, size_t(p));
+    if (c == 0) continue;
+    acc += layout.CharWidth(c);
     if (offset < acc) return p;
   }
   return n + 1;

@@ -9,6 +9,7 @@
 #endif
 
 #include "viewer/bitmapfont/FallbackFont.h"
+#include "viewer/textview/HangulJamo.h"
 
 namespace orvel {
 namespace {
@@ -16,12 +17,13 @@ namespace {
 int32_t ClampToInt32(int64_t v) { return int32_t(std::min<int64_t>(v, INT32_MAX)); }
 
 // Bitmap-font width of a line: 8 pixels per cell (BitmapCells), tabPx per
-// tab.
+// tab; a run of jamo that spells a syllable is as wide as the syllable.
 // Most lines are ASCII, where every unit is one byte; that case needs no
 // table look-ups, and is checked four units at a time: the units are ORed
 // together (any unit >= 0x80 means table look-ups after all), and tabs are
 // counted by marking the 16-bit lanes that equal 9.
-int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cells) {
+// jamo, when given, tells whether the line holds conjoining jamo.
+int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cells, bool* jamo = nullptr) {
   constexpr uint64_t kTabs = 0x0009000900090009ull, kLow = 0x7FFF7FFF7FFF7FFFull;
   const char16_t* p = s.data();
   const size_t n = s.size();
@@ -41,33 +43,38 @@ int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cel
     tabs += p[i] == u'\t';
   }
   int64_t bytes = int64_t(n);
+  bool holdsJamo = false;
   if (any & 0xFF80FF80FF80FF80ull) {
     bytes = 0;
-    for (char16_t c : s) bytes += cells[c];
+    for (char16_t c : s) {
+      bytes += cells[c];
+      holdsJamo |= hangul::IsConjoiningJamo(c);  // without a branch: such lines are rare
+    }
+    if (holdsJamo) {
+      bytes = 0;
+      for (size_t j = 0; j < n; ++j)
+        if (const char16_t c = hangul::MeasuredChar(s, j)) bytes += cells[c];
+    }
   }
+  if (jamo) *jamo = holdsJamo;
   // A tab is one cell; it takes tabPx instead.
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
 }
 
-// Cells of a line in the bitmap font, a tab as one cell. ASCII lines,
-// found by ORing their units eight at a time, have one cell per unit.
-int64_t BitmapLineCells(std::u16string_view s, const uint8_t* cells) {
+// Whether every unit of a line is below 0x80, ORed eight at a time.
+bool IsAscii(std::u16string_view s) {
   const char16_t* p = s.data();
   const size_t n = s.size();
   size_t i = 0;
-  bool wide = false;
+  char16_t any = 0;
 #ifdef __SSE2__
-  __m128i any = _mm_setzero_si128();
-  for (; i + 8 <= n; i += 8) any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-  const __m128i high = _mm_and_si128(any, _mm_set1_epi16(int16_t(0xFF80)));
-  wide = _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF;
+  __m128i wide = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8) wide = _mm_or_si128(wide, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+  const __m128i high = _mm_and_si128(wide, _mm_set1_epi16(int16_t(0xFF80)));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF) return false;
 #endif
-  char16_t rest = 0;
-  for (; i < n; ++i) rest |= p[i];
-  if (!wide && rest < 0x80) return int64_t(n);
-  int64_t total = 0;
-  for (char16_t c : s) total += cells[c];
-  return total;
+  for (; i < n; ++i) any |= p[i];
+  return any < 0x80;
 }
 
 }  // namespace
@@ -114,13 +121,15 @@ int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t From) const {
   int64_t widest = 0;
   const int32_t n = FLines.Count();
   if (Options.UseBitmapFont) {
-    // A line can be no wider than its length in the widest cells, so most
-    // lines are passed over by their length alone, their text unread.
+    // A line can be no wider than its length in the widest cells: a line
+    // too short to be the widest is passed over, its text unread.
     const uint8_t* cells = BitmapCells();
     const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
     for (int32_t i = From; i < n; ++i) {
       const std::u16string_view line = FLines.Line(i);
-      if (int64_t(line.size()) * widestChar > widest) widest = std::max(widest, BitmapLineCells(line, cells) * kCell);
+      if (int64_t(line.size()) * widestChar <= widest) continue;
+      // A tab counts as one cell here, so an ASCII line is one cell a unit.
+      widest = std::max(widest, IsAscii(line) ? int64_t(line.size()) * kCell : BitmapLineWidth(line, kCell, cells));
     }
   } else {
     for (int32_t i = From; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
@@ -155,8 +164,9 @@ int32_t TOVTextLayout::RowY(int32_t row) const {
 }
 
 // The width that decides whether a line needs more than one row.
-int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line) const {
-  if (Options.UseBitmapFont) return ClampToInt32(BitmapLineWidth(line, TabExtent(), BitmapCells()));
+int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line, bool& jamo) const {
+  if (Options.UseBitmapFont) return ClampToInt32(BitmapLineWidth(line, TabExtent(), BitmapCells(), &jamo));
+  jamo = hangul::HoldsConjoiningJamo(line);
   const int64_t tabs = std::count(line.begin(), line.end(), u'\t');
   return ClampToInt32(FMeasurer.TextExtent(line) + tabs * Options.TabWidth * FMeasurer.CharWidth(u' '));
 }
@@ -217,14 +227,16 @@ bool TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine, IProgress* progre
       continue;
     }
     FWrapedLines.push_back({0, i, 0});
-    const int64_t whole = WrapLineWidth(line);
+    bool jamo = false;
+    const int64_t whole = WrapLineWidth(line, jamo);
     if (whole <= avail) {
       FWrapedLines.back().Length = len;
       continue;
     }
     int64_t x = 0;
     for (int32_t p = 0; p < len; ++p) {
-      const char16_t c = line[p];
+      const char16_t c = jamo ? hangul::MeasuredChar(line, size_t(p)) : line[p];
+      if (c == 0) continue;  // drawn inside the syllable before it
       const int32_t w = c == u'\t' ? tabPx : bitmap ? cells[c] * kCell : FMeasurer.CharWidth(c);
       x += w;
       if (x > avail) {

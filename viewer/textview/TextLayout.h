@@ -55,6 +55,13 @@ struct TRowText {
   std::u16string_view Text;
 };
 
+// Units Start .. Start + Length - 1 of a line (marked matches of a search).
+struct TTextSpan {
+  int32_t Start = 0;
+  int32_t Length = 0;
+  bool operator==(const TTextSpan&) const = default;
+};
+
 // Range of a scroll bar in positions: Max is the largest position the thumb
 // can take; Page is the thumb's size.
 struct TScrollRange {
@@ -136,7 +143,8 @@ class TOVTextLayout {
   int32_t HOffset = 0;
 
  private:
-  int32_t WrapLineWidth(std::u16string_view line) const;
+  // jamo: whether the line holds conjoining jamo (HangulJamo.h).
+  int32_t WrapLineWidth(std::u16string_view line, bool& jamo) const;
   bool WrapRows(int32_t gutter, int32_t fromLine, IProgress* progress);
 
   const ILineSource& FLines;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,53 @@ TEST(TfFind, EnterInTheTextFindsAndEscapeCancels) {
   EXPECT_EQ(find.cbText->itemText(0), QStringLiteral("needle"));
   WhenShown([&] { Type(find.cbText->lineEdit(), Qt::Key_Escape, QString()); });
   EXPECT_EQ(find.exec(), QDialog::Rejected);
+}
+
+// What an input method sends while a syllable is being composed.
+void Compose(QWidget* w, const QString& composing, const QString& committed = {}) {
+  QInputMethodEvent event(composing, {});
+  if (!committed.isEmpty()) event.setCommitString(committed);
+  QApplication::sendEvent(w, &event);
+}
+
+TEST(TfFind, TheSyllableBeingComposedCountsForEnterAndEscapeCancelsIt) {
+  TfFind find;
+  WhenShown([&] {
+    QLineEdit* edit = find.cbText->lineEdit();
+    Compose(edit, QStringLiteral("하"));
+    Compose(edit, QStringLiteral("학"));
+    Compose(edit, QStringLiteral("교"), QStringLiteral("학"));  // 학 done, 교 under way
+    Type(edit, Qt::Key_Escape, QString());                     // drops 교 only
+    EXPECT_TRUE(find.isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("학"));
+    Compose(edit, QStringLiteral("교"));
+    Type(edit, Qt::Key_Return, QStringLiteral("\r"));
+  });
+  EXPECT_EQ(find.exec(), QDialog::Accepted);
+  EXPECT_EQ(find.GetFindText(), u"학교");
+  EXPECT_EQ(find.cbText->itemText(0), QStringLiteral("학교"));
+
+  // The Find button takes the composed syllable too; Escape without one
+  // still cancels the dialog.
+  WhenShown([&] {
+    find.cbText->setEditText(QStringLiteral("대한"));
+    Compose(find.cbText->lineEdit(), QStringLiteral("민"));
+    find.bFind->click();
+  });
+  EXPECT_EQ(find.exec(), QDialog::Accepted);
+  EXPECT_EQ(find.GetFindText(), u"대한민");
+  WhenShown([&] { Type(find.cbText->lineEdit(), Qt::Key_Escape, QString()); });
+  EXPECT_EQ(find.exec(), QDialog::Rejected);
+}
+
+TEST(TfFind, InitialConsonantsIsAnOptionOfItsOwn) {
+  TfFind find;
+  EXPECT_EQ(find.cbInitialConsonants->text(), QStringLiteral("Initial consonants (초성)"));
+  EXPECT_FALSE(find.GetOptions().InitialConsonants);
+  find.cbInitialConsonants->setChecked(true);
+  const orvel::TFindOptions o = find.GetOptions();
+  EXPECT_TRUE(o.InitialConsonants);
+  EXPECT_FALSE(o.MatchCase || o.WholeWords || o.Backward || o.EntireScope);
 }
 
 TEST(TfFind, HistoryIsReadOnceAndWrittenBack) {

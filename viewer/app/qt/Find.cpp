@@ -4,6 +4,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,9 +42,12 @@ TfFind::TfFind(QWidget* parent) : QDialog(parent) {
   XPGroupBox1 = new QGroupBox(QStringLiteral("Options"), this);
   cbCaseSensitive = new QCheckBox(QStringLiteral("&Case Sensitive"), XPGroupBox1);
   cbWholeWords = new QCheckBox(QStringLiteral("&Whole words only"), XPGroupBox1);
+  cbInitialConsonants = new QCheckBox(QStringLiteral("Initial consonants (초성)"), XPGroupBox1);
+  cbInitialConsonants->setToolTip(QStringLiteral("ㄱ ... ㅎ match any syllable that begins with them: ㅎㄱ finds 한국"));
   auto* options = new QVBoxLayout(XPGroupBox1);
   options->addWidget(cbCaseSensitive);
   options->addWidget(cbWholeWords);
+  options->addWidget(cbInitialConsonants);
 
   XPGroupBox2 = new QGroupBox(QStringLiteral("Direction"), this);
   rbFoward = new QRadioButton(QStringLiteral("&Down"), XPGroupBox2);
@@ -66,10 +73,48 @@ TfFind::TfFind(QWidget* parent) : QDialog(parent) {
   grid->addWidget(XPGroupBox2, 1, 2);
   grid->addWidget(XPGroupBox3, 1, 3);
   grid->setSizeConstraint(QLayout::SetFixedSize);
+  cbText->lineEdit()->installEventFilter(this);
+}
+
+bool TfFind::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cbText->lineEdit()) {
+    if (event->type() == QEvent::InputMethod) {
+      FComposing = static_cast<QInputMethodEvent*>(event)->preeditString();
+    } else if (event->type() == QEvent::FocusOut) {
+      FComposing.clear();  // the line edit commits what was composed
+    } else if (event->type() == QEvent::KeyPress && !FComposing.isEmpty()) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Escape) {
+        CancelComposition();
+        return true;
+      }
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) CommitComposition();  // then Enter finds
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfFind::CommitComposition() {
+  if (FComposing.isEmpty()) return;
+  // The input method commits what it has, where it can; where it does not
+  // (or there is none), the text shown as composed is committed here.
+  QGuiApplication::inputMethod()->commit();
+  if (FComposing.isEmpty()) return;
+  QInputMethodEvent commit;
+  commit.setCommitString(FComposing);
+  QCoreApplication::sendEvent(cbText->lineEdit(), &commit);
+  QGuiApplication::inputMethod()->reset();
+}
+
+void TfFind::CancelComposition() {
+  QGuiApplication::inputMethod()->reset();
+  QInputMethodEvent cancel;  // no text composed, none committed
+  QCoreApplication::sendEvent(cbText->lineEdit(), &cancel);
 }
 
 void TfFind::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);  // a dialog with a parent opens centred on it
+  FComposing.clear();
   cbText->setFocus();
   cbText->lineEdit()->selectAll();
 }
@@ -120,10 +165,12 @@ orvel::TFindOptions TfFind::GetOptions() const {
   o.WholeWords = cbWholeWords->isChecked();
   o.Backward = !rbFoward->isChecked();
   o.EntireScope = !rbCursor->isChecked();
+  o.InitialConsonants = cbInitialConsonants->isChecked();
   return o;
 }
 
 void TfFind::bFindClick() {
+  CommitComposition();
   const std::u16string text = GetFindText();
   if (text.empty()) return;
   const std::vector<std::u16string> before = GetHistory();

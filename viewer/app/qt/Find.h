@@ -48,6 +48,7 @@ class TfFind : public QDialog {
   QGroupBox* XPGroupBox1;
   QCheckBox* cbCaseSensitive;
   QCheckBox* cbWholeWords;
+  QCheckBox* cbInitialConsonants;  // "Initial consonants (초성)"
   QGroupBox* XPGroupBox2;
   QRadioButton* rbFoward;
   QRadioButton* rbBackward;
@@ -57,8 +58,17 @@ class TfFind : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The text box's input-method and key events: the text being composed
+  // (a Hangul syllable not yet finished) counts as typed for Enter and the
+  // Find button, and Escape while composing cancels the composition, not
+  // the dialog.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void CommitComposition();
+  void CancelComposition();
+  QString FComposing;  // the input method's text not yet committed
+
   void SetHistory(const std::vector<std::u16string>& history);
   bool FHistoryLoaded = false;
 };

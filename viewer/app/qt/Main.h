@@ -33,6 +33,7 @@
 #include "viewer/app/Bookmarks.h"
 #include "viewer/app/FileOpening.h"
 #include "viewer/app/OpenWindows.h"
+#include "viewer/app/RecentEncoding.h"
 #include "viewer/app/Search.h"
 #include "viewer/document/Ovstrings.h"
 #include "platform/qt/QtFileWatch.h"        // Follow File
@@ -54,6 +55,7 @@ class TInstanceServer;
 class TMemIniFile;
 class TOVHexViewer;
 class TOVSynTextViewer;
+class TTextMatcher;
 }  // namespace orvel
 
 // One update of a line list, open for the object's lifetime: the end (and
@@ -93,7 +95,9 @@ class TMainForm : public QMainWindow {
 
   // Opening (MainOpen.cpp).
   // path by value: callers may pass FFileName, which the close empties.
-  void OpenFile(std::string path, orvel::TOVTextEncoding encoding);
+  // teAuto takes the encoding picked for the file before, if any, unless
+  // remembered is false (a re-open of Refresh or of the Encoding menu).
+  void OpenFile(std::string path, orvel::TOVTextEncoding encoding, bool remembered = true);
   void CloseCurrentFile();
   void SetCurrentFile(const std::string& path);
   void ShowHexView(bool show);
@@ -364,6 +368,50 @@ class TMainForm : public QMainWindow {
   // window does not close: that would empty the document under the writer.
   bool FExporting = false;
   // ---- end of the File menu block ---------------------------------------
+
+  // ---- Matches of a search and the encoding remembered per file ---------
+  // (MainMatches.cpp, MainEncodings.cpp)
+ public:
+  // After a search: with a hit, marks every match of text on screen and
+  // counts them on a worker thread; once the count is known the status bar
+  // shows "n / m" for the selected hit. A search of the same text and
+  // options keeps the marks and the count, also when it finds nothing more;
+  // another search that finds nothing removes them.
+  void ShowMatches(const std::u16string& text, const orvel::TFindOptions& options, bool found);
+  // Removes the marks and the count (Escape, closing the file); false when
+  // nothing was marked.
+  bool ClearMatches();
+  bool GetMatchesShown() const;
+  // The count once known, else -1.
+  int64_t GetMatchCount() const;
+  // Beside the position panel; empty while nothing is marked.
+  QLabel* StatusMatches = nullptr;
+
+  // The encoding picked from the Encoding menu for a file, or teAuto.
+  orvel::TOVTextEncoding GetRememberedEncoding(const std::string& path) const;
+
+  // Around a change of the document that keeps the search (lines appended
+  // to a followed file): the count stops before and starts again after.
+  void MatchesLinesChanging();
+  void MatchesLinesChanged();
+
+ private:
+  void StopMatchCount();
+  void StartMatchCount();
+  std::unique_ptr<const orvel::TTextMatcher> MakeMatcher(const std::u16string& text,
+                                                         const orvel::TFindOptions& options);
+  void MatchCountDone(uint64_t generation);
+  void ShowMatchNumber();
+  void ReadRecentEncodings();
+  void WriteRecentEncodings();
+  struct TMatches;
+  struct TMatchesDeleter {
+    void operator()(TMatches* matches) const;
+  };
+  std::unique_ptr<TMatches, TMatchesDeleter> FMatches;
+  orvel::TRecentEncodings FRecentEncodings;         // with this run's choices
+  orvel::TRecentEncodings FRecentEncodingsAtStart;  // as read, for the merge at exit
+  // ---- end of the matches block -----------------------------------------
 
   // ---- Options dialog (MainSettings.cpp) --------------------------------
  public:

@@ -26,6 +26,7 @@ class TViewerSearch : public orvel::ISearchView {
   orvel::TPoint WrapedToOrigin(orvel::TPoint p) const override { return V.WrapedToOrigin(p); }
   orvel::TPoint GetSelStart() const override { return V.GetSelStart(); }
   orvel::TPoint GetSelEnd() const override { return V.GetSelEnd(); }
+  bool HoldsConjoiningJamo() const override { return V.HoldsConjoiningJamo(); }
   // Scrolling first and selecting last draws the page once more but lays
   // nothing out again: a hit in a large document stays instant.
   void ShowHit(orvel::TPoint first, orvel::TPoint last, int32_t topIndex) override {
@@ -76,7 +77,9 @@ void TMainForm::FindNext1Click() {
 bool TMainForm::SearchText(const std::u16string& text, const orvel::TFindOptions& options, int32_t x,
                            int32_t y) {
   TViewerSearch view(*Viewer);
-  return orvel::SearchText(view, text, options, x, y, FLastHit);
+  const bool found = orvel::SearchText(view, text, options, x, y, FLastHit);
+  ShowMatches(text, options, found);
+  return found;
 }
 
 void TMainForm::GotoLine1Click() {

@@ -93,6 +93,7 @@ void TMainForm::FollowFileChanged() {
     case TFileFollower::TChange::Grew: {
       TOVSynStringList& lines = Viewer->GetLines();
       const TOVTextEncoding encoding = lines.GetEncoding();
+      MatchesLinesChanging();
       Viewer->BeginAppend();
       int32_t first;
       {
@@ -100,6 +101,7 @@ void TMainForm::FollowFileChanged() {
         first = FFollower->ReadAppended(lines);
       }
       Viewer->EndAppend(first < 0 ? lines.GetCount() : first);
+      MatchesLinesChanged();
       // A text that was plain ASCII may have shown its encoding now.
       if (lines.GetEncoding() != encoding) ShowEncodingTick();
       if (!Viewer->IsAtEnd()) ShowFollowNote(30);

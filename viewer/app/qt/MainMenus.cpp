@@ -254,6 +254,7 @@ void TMainForm::ViewerKeyDown(int key, Qt::KeyboardModifiers shift) {
     return;
   }
   if (key != Qt::Key_Escape || (shift & ~Qt::KeypadModifier) != Qt::NoModifier) return;
+  if (ClearMatches()) return;  // the marks of a search go first
   switch (ReadSettingInt(*FIniFile, settings::EscAction)) {
     case 0: Viewer->Deselect(); break;
     case 1: showMinimized(); break;

@@ -53,10 +53,11 @@ QString LoadingText(const std::string& path) {
 
 }  // namespace
 
-void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding) {
+void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding, bool remembered) {
   // Absolute, so that the recent list names the file from any folder.
   path = AbsoluteFilePath(path);
   if (!FileExists(path) || ReportUnreadable(path)) return;
+  if (encoding == teAuto && remembered) encoding = GetRememberedEncoding(path);
   // A compressed file is tested by the text it holds.
   const bool compressed = IsCompressedFile(path);
   const std::u16string ext = ShownExtension(path, compressed);
@@ -107,6 +108,7 @@ bool TMainForm::ReportUnreadable(const std::string& path) {
 }
 
 void TMainForm::CloseCurrentFile() {
+  ClearMatches();  // before the lines go
   if (FFileName.empty()) return;
   RememberTopIndex(FRecentFiles, FFileName, Viewer->GetTopIndex());
   StopWatchingFile();
@@ -210,10 +212,11 @@ void TMainForm::ReopenCurrentFile(TOVTextEncoding encoding) {
   // from the first row, after OpenFile restored the saved one. A file that
   // can no longer be read keeps what is shown.
   if (FileExists(FFileName) && ReportUnreadable(FFileName)) return;
+  ClearMatches();
   TLinesUpdate update(Viewer->GetLines());
   Viewer->GetLines().Clear();
   Viewer->SetSynLang({});
-  OpenFile(FFileName, encoding);
+  OpenFile(FFileName, encoding, false);
 }
 
 void TMainForm::Refresh1Click() {
@@ -227,7 +230,9 @@ void TMainForm::Refresh1Click() {
 
 void TMainForm::EncodingClick(QAction* item) {
   if (FFileName.empty()) return;
-  ReopenCurrentFile(TOVTextEncoding(item->data().toInt()));
+  const auto encoding = TOVTextEncoding(item->data().toInt());
+  RememberEncoding(FRecentEncodings, FFileName, encoding);  // for the next opening
+  ReopenCurrentFile(encoding);
 }
 
 void TMainForm::HexView1Click() { ShowHexView(HexViewer->isHidden()); }

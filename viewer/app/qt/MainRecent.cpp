@@ -48,6 +48,7 @@ void TMainForm::RecentFileClick(QAction* item) {
 
 void TMainForm::ClearRecentFiels1Click() {
   FRecentFiles.clear();
+  FRecentEncodings.clear();  // kept for the recent files only
   RebuildRecentMenu();
 }
 

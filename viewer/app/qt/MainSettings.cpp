@@ -89,6 +89,7 @@ void TMainForm::ReadRecentFiles() {
   FRecentFiles = NewestRecent(FIniFile->ReadSectionValues(settings::kRecent));
   FRecentAtStart = FRecentFiles;
   FIniFile->EraseSection(settings::kRecent);
+  ReadRecentEncodings();
 }
 
 void TMainForm::ReadEditors() { FEditors = FIniFile->ReadSectionValues(settings::kEditors); }
@@ -108,6 +109,7 @@ void TMainForm::WriteExitSettings() {
   WriteSettingBool(ini, settings::BitmapFont, Viewer->GetUseBitmapFont());
   fFind->SaveHistory(ini);
   WriteRecentFiles();
+  WriteRecentEncodings();
 }
 
 // The lines go in as they are: written key by key, two paths that differ

@@ -14,6 +14,7 @@
 #include "viewer/document/Ovstrings.h"
 #include "platform/qt/QtColor.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
+#include "viewer/textview/HangulJamo.h"
 #include "viewer/textview/SynLinesSource.h"
 
 namespace orvel {
@@ -285,7 +286,13 @@ void TOVSynTextViewer::RefreshStyle() {
   DrawScreen(true);
 }
 
+bool TOVSynTextViewer::HoldsConjoiningJamo() const {
+  if (FHoldsJamo < 0) FHoldsJamo = hangul::HoldsConjoiningJamo(*FLines) ? 1 : 0;
+  return FHoldsJamo == 1;
+}
+
 void TOVSynTextViewer::LinesChange(TOVStringList*) {
+  FHoldsJamo = -1;
   if (FAppending) return;  // EndAppend does the work
   if (GetWordWrap()) {
     SetLineHeight();

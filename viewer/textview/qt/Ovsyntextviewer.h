@@ -143,6 +143,18 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   void UpdateScrollBar(TScrollBars which);
   void SetScrollPos(int32_t position, TScrollBars which);
 
+  // Marks: spans of lines painted in the mark colours behind their text
+  // (the matches of the main window's search); the selection is drawn over
+  // them. OnGetLineMarks gives the spans of one line, in order and not
+  // overlapping; while it is empty nothing is asked and nothing is marked.
+  // Whoever changes what it gives redraws (DrawScreen).
+  std::function<void(TOVSynTextViewer*, int32_t line, std::vector<TTextSpan>& spans)> OnGetLineMarks;
+  static constexpr TColor kMarkBackColor = 0x4FD5FF;  // amber, #FFD54F
+  static constexpr TColor kMarkTextColor = 0x000000;
+  // Whether the document holds conjoining Hangul jamo; scanned once per
+  // change of the document, when first asked.
+  bool HoldsConjoiningJamo() const;
+
   // Events, called with the control first.
   std::function<void(TOVSynTextViewer*)> OnTopIndexChanged;
   std::function<void(TOVSynTextViewer*, const std::vector<std::string>&)> OnDropFiles;
@@ -231,6 +243,7 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   TColor FColor, FBackColor, FForeColor, FLineNumColor, FLineNumBackColor;
   std::string FHanFont = "default.han", FEngFont = "default.eng";
   std::string FKSGFont = "default.ksg", FSPCFont = "default.ksg";
+  mutable int8_t FHoldsJamo = -1;  // -1: not known since the last change
 
   TPoint FDragAnchor = kNoPoint;
   TPoint FShiftAnchor{0, 0};

@@ -4,6 +4,7 @@
 // moves the buffer's pixels and draws only the rows that came into view.
 #include <QPainter>
 #include <QPaintEvent>
+#include <algorithm>
 
 #include "platform/qt/BackBuffer.h"
 #include "platform/qt/QtColor.h"
@@ -11,6 +12,7 @@
 #include "viewer/bitmapfont/Putbmpfont.h"
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
+#include "viewer/textview/HangulJamo.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 #include "viewer/textview/SynLinesSource.h"
 
@@ -117,6 +119,9 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
     }
   }
 
+  std::vector<TTextSpan> spans;  // the marks of line spansLine
+  int32_t spansLine = -1;
+
   const bool selection = FSel.IsSelection();
   const bool multiLine = FSel.SelStart.Y != FSel.SelEnd.Y;
   int32_t y = (first - FLayout.TopIndex) * pitch + opt.TopMargin;
@@ -127,9 +132,19 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
     const int32_t n = int32_t(row.Text.size());
     if (n == 0 && selection && FSel.IsLocationInSelText(row.Line, row.Start))
       FillRect(x, y, clientWidth, y + rowHeight, selBack);
+    if (OnGetLineMarks && row.Line != spansLine) {
+      spansLine = row.Line;
+      spans.clear();
+      if (row.Line >= 0) OnGetLineMarks(this, row.Line, spans);
+    }
+    // The first mark that ends inside this row or after it.
+    auto mark = std::partition_point(spans.begin(), spans.end(),
+                                     [&](const TTextSpan& m) { return m.Start + m.Length <= row.Start; });
 
     for (int32_t p = 0; p < n; ++p) {
-      const char16_t ch = row.Text[p];
+      // A run of jamo is drawn as its syllable at its first unit; the
+      // run's other units (ch 0) draw nothing and take no room.
+      const char16_t ch = hangul::ShownChar(row.Text, size_t(p));
       const int32_t c = row.Start + p;
       int16_t id = 0;
       if (FStyledDrawing) {
@@ -149,12 +164,17 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
         paper = FBackColor;
       }
       const bool selected = selection && FSel.IsLocationInSelText(row.Line, c);
+      while (mark != spans.end() && mark->Start + mark->Length <= c) ++mark;
+      const bool marked = mark != spans.end() && mark->Start <= c;
       TColor fg = ink, bg = paper;
       if (selected) fg = selText, bg = selBack;
+      else if (marked) fg = kMarkTextColor, bg = kMarkBackColor;
 
       int32_t advance = 0;
       if (x < clientWidth) {
-        if (bitmap) {
+        if (ch == 0) {
+          // inside the syllable drawn before it
+        } else if (bitmap) {
           if (ch == u'\t') {
             for (int32_t t = 0; t < opt.TabWidth; ++t) PutGlyph(pixels, x + t * 8, y, space, ToQRgb(fg), ToQRgb(bg));
             advance = opt.TabWidth * TOVTextLayout::kCell;
@@ -173,6 +193,8 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
         if (selected) {
           FillRect(x, y + lineHeight, x + advance, y + rowHeight, selBack);
           if (p == n - 1 && multiLine) FillRect(x + advance, y, clientWidth, y + rowHeight, selBack);
+        } else if (marked) {
+          FillRect(x, y + lineHeight, x + advance, y + rowHeight, kMarkBackColor);
         }
       }
       if (FStyledDrawing && id < 0 && !stack.Ids.empty() && stack.Top() == -id) stack.Ids.pop_back();

@@ -1,0 +1,61 @@
+#include "viewer/app/TextMatcher.h"
+
+#include <algorithm>
+
+#include "viewer/document/Ovstrings.h"
+#include "viewer/textview/HangulJamo.h"
+
+namespace orvel {
+
+bool NeedsHangulMatch(std::u16string_view text, bool initialConsonants, const std::function<bool()>& holdsJamo) {
+  if (initialConsonants && HoldsInitialConsonant(text)) return true;
+  if (hangul::HoldsConjoiningJamo(text)) return true;
+  const bool syllables = std::any_of(text.begin(), text.end(), hangul::IsSyllable);
+  return syllables && holdsJamo && holdsJamo();
+}
+
+TTextMatcher::TTextMatcher(std::u16string_view text, const TFindOptions& options,
+                           const std::function<bool()>& holdsJamo) {
+  if (NeedsHangulMatch(text, options.InitialConsonants, holdsJamo))
+    FHangul.emplace(text, options.MatchCase, options.WholeWords, options.InitialConsonants);
+  else
+    FPlain.emplace(text, options.MatchCase, options.WholeWords);
+}
+
+int32_t TTextMatcher::FindForward(std::u16string_view line, int32_t from, int32_t& length) const {
+  if (FHangul) return FHangul->FindForward(line, from, length);
+  length = FPlain->Length();
+  return FPlain->FindForward(line, from);
+}
+
+TTextHit TTextMatcher::Find(const TOVStringList& lines, bool backward, TPoint start, int32_t endLine) const {
+  if (FPlain) {
+    const TPoint at = FindInLines(lines, *FPlain, backward, start, endLine);
+    return {at, at == kNoPoint ? 0 : FPlain->Length()};
+  }
+  // The same walk as FindInLines, line by line.
+  const int32_t count = lines.GetCount();
+  if (FHangul->Empty() || count == 0) return {};
+  int32_t length = 0;
+  if (backward) {
+    int32_t x = start.X;
+    int32_t y = start.Y;
+    if (y >= count) {  // a position left from a longer document: from its end
+      y = count - 1;
+      x = lines.GetLength(y);
+    }
+    for (; y >= std::max(endLine, 0); --y) {
+      const std::u16string_view line = lines.GetView(y);
+      const int32_t p = FHangul->FindBackward(line, y == start.Y ? x : int32_t(line.size()), length);
+      if (p >= 0) return {{p, y}, length};
+    }
+  } else {
+    for (int32_t y = std::max(start.Y, 0); y <= std::min(endLine, count - 1); ++y) {
+      const int32_t p = FHangul->FindForward(lines.GetView(y), y == start.Y ? start.X : 0, length);
+      if (p >= 0) return {{p, y}, length};
+    }
+  }
+  return {};
+}
+
+}  // namespace orvel
