@@ -13,9 +13,9 @@ namespace orvel {
 class IFileWatch {
  public:
   virtual ~IFileWatch() = default;
-  // Watches Path (and its folder, so that a file replaced at the path is
+  // Watches path (and its folder, so that a file replaced at the path is
   // seen); replaces what was watched before.
-  virtual void Watch(const std::string& Path) = 0;
+  virtual void Watch(const std::string& path) = 0;
   virtual void Stop() = 0;
   std::function<void()> OnChange;
 };

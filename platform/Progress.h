@@ -9,10 +9,10 @@ namespace orvel {
 class IProgress {
  public:
   virtual ~IProgress() = default;
-  // Done of Total units of work (bytes, lines) are finished; called in
-  // order, from 0 up to Total. False: stop, the user has cancelled (every
+  // done of total units of work (bytes, lines) are finished; called in
+  // order, from 0 up to total. False: stop, the user has cancelled (every
   // later call says false too).
-  virtual bool Report(int64_t Done, int64_t Total) = 0;
+  virtual bool Report(int64_t done, int64_t total) = 0;
 };
 
 }  // namespace orvel

@@ -38,6 +38,8 @@
 #include "viewer/app/qt/Main.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
+using orvel::TMainForm;
+
 namespace {
 
 int64_t NowNs() {

@@ -35,6 +35,8 @@
 #include "viewer/app/qt/Main.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
+using orvel::TMainForm;
+
 namespace {
 
 const char* const kInputs[] = {"ko-utf8-100m.txt", "ko-cp949-100m.txt", "ko-utf16le-100m.txt", "ascii-100m.log"};

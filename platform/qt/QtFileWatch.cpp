@@ -5,16 +5,16 @@
 
 namespace orvel {
 
-QtFileWatch::QtFileWatch(int FallbackMs, QObject* parent) : QObject(parent) {
-  FTimer.setInterval(FallbackMs);
+QtFileWatch::QtFileWatch(int fallbackMs, QObject* parent) : QObject(parent) {
+  FTimer.setInterval(fallbackMs);
   connect(&FTimer, &QTimer::timeout, this, &QtFileWatch::Changed);
   connect(&FWatcher, &QFileSystemWatcher::fileChanged, this, &QtFileWatch::Changed);
   connect(&FWatcher, &QFileSystemWatcher::directoryChanged, this, &QtFileWatch::Changed);
 }
 
-void QtFileWatch::Watch(const std::string& Path) {
+void QtFileWatch::Watch(const std::string& path) {
   Stop();
-  FPath = QFile::decodeName(Path.c_str());
+  FPath = QFile::decodeName(path.c_str());
   FWatcher.addPath(FPath);
   FWatcher.addPath(QFileInfo(FPath).absolutePath());
   FTimer.start();

@@ -1,6 +1,6 @@
 #pragma once
 // IFileWatch on Qt: QFileSystemWatcher on the file and on its folder, and a
-// timer that looks every FallbackMs in case no event comes.
+// timer that looks every fallbackMs in case no event comes.
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
@@ -13,8 +13,8 @@ class QtFileWatch : public QObject, public IFileWatch {
   Q_OBJECT
 
  public:
-  explicit QtFileWatch(int FallbackMs = 500, QObject* parent = nullptr);
-  void Watch(const std::string& Path) override;
+  explicit QtFileWatch(int fallbackMs = 500, QObject* parent = nullptr);
+  void Watch(const std::string& path) override;
   void Stop() override;
 
  private:

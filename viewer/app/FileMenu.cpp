@@ -8,12 +8,12 @@
 
 namespace orvel {
 
-std::vector<TRecentMenuItem> RecentMenuItems(const TRecentFiles& Recent) {
+std::vector<TRecentMenuItem> RecentMenuItems(const TRecentFiles& recent) {
   std::vector<TRecentMenuItem> items;
-  for (int32_t i = int32_t(Recent.size()) - 1; i >= 0 && int32_t(items.size()) < kRecentMenuItems; --i) {
+  for (int32_t i = int32_t(recent.size()) - 1; i >= 0 && int32_t(items.size()) < kRecentMenuItems; --i) {
     std::u16string caption = u"&" + FromUtf8(std::to_string(items.size() + 1)) + u" ";
     // A "&" of the name is shown, not taken for the mnemonic.
-    for (char16_t c : FromUtf8(BaseName(RecentPath(Recent[size_t(i)])))) {
+    for (char16_t c : FromUtf8(BaseName(RecentPath(recent[size_t(i)])))) {
       if (c == u'&') caption += u'&';
       caption += c;
     }
@@ -22,38 +22,38 @@ std::vector<TRecentMenuItem> RecentMenuItems(const TRecentFiles& Recent) {
   return items;
 }
 
-std::string AbsoluteFilePath(const std::string& Path, const std::string& Folder) {
-  if (Path.empty() || Path.front() == '/') return Path;
-  return (std::filesystem::path(Folder) / Path).lexically_normal().string();
+std::string AbsoluteFilePath(const std::string& path, const std::string& folder) {
+  if (path.empty() || path.front() == '/') return path;
+  return (std::filesystem::path(folder) / path).lexically_normal().string();
 }
 
-std::string AbsoluteFilePath(const std::string& Path) {
-  if (Path.empty() || Path.front() == '/') return Path;
+std::string AbsoluteFilePath(const std::string& path) {
+  if (path.empty() || path.front() == '/') return path;
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::current_path(ec);
-  return ec ? Path : AbsoluteFilePath(Path, folder.string());
+  return ec ? path : AbsoluteFilePath(path, folder.string());
 }
 
-std::string ProposedExportName(const std::string& OpenFile, const std::string& LastChosen) {
-  if (LastChosen.empty()) return OpenFile + ".htm";
-  return JoinPath(DirName(LastChosen), BaseName(OpenFile) + ".htm");
+std::string ProposedExportName(const std::string& openFile, const std::string& lastChosen) {
+  if (lastChosen.empty()) return openFile + ".htm";
+  return JoinPath(DirName(lastChosen), BaseName(openFile) + ".htm");
 }
 
-std::string EditorName(std::string_view Line) { return std::string(Line.substr(0, Line.find('='))); }
+std::string EditorName(std::string_view line) { return std::string(line.substr(0, line.find('='))); }
 
-std::string EditorCommand(std::string_view Line) {
-  const size_t eq = Line.find('=');
-  return eq == std::string_view::npos ? std::string() : std::string(Line.substr(eq + 1));
+std::string EditorCommand(std::string_view line) {
+  const size_t eq = line.find('=');
+  return eq == std::string_view::npos ? std::string() : std::string(line.substr(eq + 1));
 }
 
-std::u16string EditWithShortcut(int32_t Index) {
-  if (Index < 0 || Index > 9) return {};
-  return std::u16string(u"Alt+") + char16_t(u'0' + (Index + 1) % 10);
+std::u16string EditWithShortcut(int32_t index) {
+  if (index < 0 || index > 9) return {};
+  return std::u16string(u"Alt+") + char16_t(u'0' + (index + 1) % 10);
 }
 
-TEditorStart EditorStartOf(std::string_view Command) {
-  if (Command.empty()) return TEditorStart::DefaultApplication;
-  return Command.find('/') == std::string_view::npos ? TEditorStart::SearchPath : TEditorStart::Path;
+TEditorStart EditorStartOf(std::string_view command) {
+  if (command.empty()) return TEditorStart::DefaultApplication;
+  return command.find('/') == std::string_view::npos ? TEditorStart::SearchPath : TEditorStart::Path;
 }
 
 }  // namespace orvel

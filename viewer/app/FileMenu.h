@@ -21,29 +21,29 @@ struct TRecentMenuItem {
 };
 // The items for the File menu: the newest entries first, at most
 // kRecentMenuItems of them, numbered from 1.
-std::vector<TRecentMenuItem> RecentMenuItems(const TRecentFiles& Recent);
+std::vector<TRecentMenuItem> RecentMenuItems(const TRecentFiles& recent);
 
 // The path as the recent list keeps it: absolute, so that an item works
 // from any working folder ("." and ".." parts of a relative path folded).
-// Folder is the working folder a relative path is taken from.
-std::string AbsoluteFilePath(const std::string& Path, const std::string& Folder);
-std::string AbsoluteFilePath(const std::string& Path);
+// folder is the working folder a relative path is taken from.
+std::string AbsoluteFilePath(const std::string& path, const std::string& folder);
+std::string AbsoluteFilePath(const std::string& path);
 
 // ---- Save as HTML ----------------------------------------------------------
 
 // The file name the save dialog proposes: the first time (no name chosen
 // yet) the open file's path + ".htm"; later the open file's name + ".htm"
 // in the folder of the name last chosen.
-std::string ProposedExportName(const std::string& OpenFile, const std::string& LastChosen);
+std::string ProposedExportName(const std::string& openFile, const std::string& lastChosen);
 
 // ---- Edit With -------------------------------------------------------------
 
 // An [Editors] line is "display name=command".
-std::string EditorName(std::string_view Line);
-std::string EditorCommand(std::string_view Line);
+std::string EditorName(std::string_view line);
+std::string EditorCommand(std::string_view line);
 // Alt+1 .. Alt+9 for the first nine editors, Alt+0 for the tenth, none
 // (empty) from the eleventh on.
-std::u16string EditWithShortcut(int32_t Index);
+std::u16string EditWithShortcut(int32_t index);
 
 // How an editor command is started. The command is a program, never a
 // command line: no shell sees it, and the file goes to it as one argument.
@@ -52,6 +52,6 @@ enum class TEditorStart {
   Path,                // holds a "/": the program at that path
   SearchPath,          // a bare name: looked up on PATH
 };
-TEditorStart EditorStartOf(std::string_view Command);
+TEditorStart EditorStartOf(std::string_view command);
 
 }  // namespace orvel

@@ -31,8 +31,8 @@ std::u16string Decimal(int64_t v) {
 
 // ---- Command line. -------------------------------------------------------
 
-std::string GetCommandLineFile(std::string_view CommandLine) {
-  std::string_view s = Trim(CommandLine);
+std::string GetCommandLineFile(std::string_view commandLine) {
+  std::string_view s = Trim(commandLine);
   if (s.empty()) return {};
   char separator = ' ';
   if (s.front() == '"') {
@@ -48,9 +48,9 @@ std::string GetCommandLineFile(std::string_view CommandLine) {
   return std::string(path);
 }
 
-std::string FileFromArguments(int Argc, const char* const* Argv) {
-  if (Argc < 2 || !Argv[1] || !*Argv[1]) return {};
-  const std::string path = Argv[1];
+std::string FileFromArguments(int argc, const char* const* argv) {
+  if (argc < 2 || !argv[1] || !*argv[1]) return {};
+  const std::string path = argv[1];
   if (path.front() == '/') return path;
   std::string folder(4096, '\0');
   while (!::getcwd(folder.data(), folder.size())) {
@@ -63,25 +63,25 @@ std::string FileFromArguments(int Argc, const char* const* Argv) {
 
 // ---- Binary test. --------------------------------------------------------
 
-bool LooksBinary(const unsigned char* Bytes, size_t N) {
+bool LooksBinary(const unsigned char* bytes, size_t n) {
   bool binary = false;
   size_t spaces = 0, lineFeeds = 0;
   // The last byte read is not looked at.
-  for (size_t i = 0; i + 1 < N; ++i) {
-    if (Bytes[i] == 0) {
+  for (size_t i = 0; i + 1 < n; ++i) {
+    if (bytes[i] == 0) {
       binary = true;
       break;
     }
-    spaces += Bytes[i] == 0x20;
-    lineFeeds += Bytes[i] == 0x0A;
+    spaces += bytes[i] == 0x20;
+    lineFeeds += bytes[i] == 0x0A;
   }
-  if (0.03 * double(N) > double(spaces) && lineFeeds == 0) binary = true;
+  if (0.03 * double(n) > double(spaces) && lineFeeds == 0) binary = true;
   if (!binary) return false;
   // Perhaps UTF-16 text: its units may hold zero bytes.
-  const size_t m = N / 2;
+  const size_t m = n / 2;
   size_t spaces16 = 0, lineFeeds16 = 0;
   for (size_t i = 0; i < m; ++i) {
-    const unsigned unit = Bytes[2 * i] | unsigned(Bytes[2 * i + 1]) << 8;
+    const unsigned unit = bytes[2 * i] | unsigned(bytes[2 * i + 1]) << 8;
     if (unit == 0) break;
     spaces16 += unit == 0x0020;
     lineFeeds16 += unit == 0x000A;
@@ -89,9 +89,9 @@ bool LooksBinary(const unsigned char* Bytes, size_t N) {
   return 0.03 * double(m) > double(spaces16) && lineFeeds16 == 0;
 }
 
-bool IsBinaryFile(const std::string& Path) {
+bool IsBinaryFile(const std::string& path) {
   // Non-blocking, so that a FIFO cannot hang the test.
-  int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   unsigned char buf[kBinaryTestBytes];
   size_t n = 0;
@@ -107,63 +107,63 @@ bool IsBinaryFile(const std::string& Path) {
 
 // ---- Recent list. --------------------------------------------------------
 
-std::string RecentPath(std::string_view Line) {
-  const size_t eq = Line.rfind('=');
-  return eq == std::string_view::npos ? std::string() : std::string(Line.substr(0, eq));
+std::string RecentPath(std::string_view line) {
+  const size_t eq = line.rfind('=');
+  return eq == std::string_view::npos ? std::string() : std::string(line.substr(0, eq));
 }
 
-TRecentFiles NewestRecent(std::vector<std::string> Lines) {
+TRecentFiles NewestRecent(std::vector<std::string> lines) {
   const size_t keep = size_t(settings::kMaxRecent);
-  if (Lines.size() > keep) Lines.erase(Lines.begin(), Lines.end() - keep);
-  return Lines;
+  if (lines.size() > keep) lines.erase(lines.begin(), lines.end() - keep);
+  return lines;
 }
 
 namespace {
 
-// The entry of Path, or Recent.size().
-size_t FindRecent(const TRecentFiles& Recent, std::string_view Path) {
-  for (size_t i = 0; i < Recent.size(); ++i) {
-    const size_t eq = Recent[i].rfind('=');
-    if (eq != std::string::npos && std::string_view(Recent[i]).substr(0, eq) == Path) return i;
+// The entry of path, or recent.size().
+size_t FindRecent(const TRecentFiles& recent, std::string_view path) {
+  for (size_t i = 0; i < recent.size(); ++i) {
+    const size_t eq = recent[i].rfind('=');
+    if (eq != std::string::npos && std::string_view(recent[i]).substr(0, eq) == path) return i;
   }
-  return Recent.size();
+  return recent.size();
 }
 
 }  // namespace
 
-int32_t GetSavedTopIndex(const TRecentFiles& Recent, std::string_view Path) {
-  const size_t i = FindRecent(Recent, Path);
-  if (i == Recent.size()) return 0;
+int32_t GetSavedTopIndex(const TRecentFiles& recent, std::string_view path) {
+  const size_t i = FindRecent(recent, path);
+  if (i == recent.size()) return 0;
   int32_t top = 0;
-  return ParseIniInteger(std::string_view(Recent[i]).substr(Recent[i].rfind('=') + 1), top) ? top : -1;
+  return ParseIniInteger(std::string_view(recent[i]).substr(recent[i].rfind('=') + 1), top) ? top : -1;
 }
 
-void RememberTopIndex(TRecentFiles& Recent, std::string_view Path, int32_t TopIndex) {
-  if (TopIndex < 0) return;
-  std::string line = std::string(Path) + "=" + std::to_string(TopIndex);
-  const size_t i = FindRecent(Recent, Path);
-  if (i == Recent.size()) {
+void RememberTopIndex(TRecentFiles& recent, std::string_view path, int32_t topIndex) {
+  if (topIndex < 0) return;
+  std::string line = std::string(path) + "=" + std::to_string(topIndex);
+  const size_t i = FindRecent(recent, path);
+  if (i == recent.size()) {
     // In one step: a list longer than it may be is cut at once.
     const size_t keep = size_t(settings::kMaxRecent) - 1;
-    if (Recent.size() > keep) Recent.erase(Recent.begin(), Recent.end() - keep);
-    Recent.push_back(std::move(line));
+    if (recent.size() > keep) recent.erase(recent.begin(), recent.end() - keep);
+    recent.push_back(std::move(line));
     return;
   }
-  Recent[i] = std::move(line);
-  std::swap(Recent[i], Recent.back());
+  recent[i] = std::move(line);
+  std::swap(recent[i], recent.back());
 }
 
 // ---- Caption and status. -------------------------------------------------
 
-std::u16string CaptionText(std::string_view Path) {
-  if (Path.empty()) return kAppTitle;
-  return FromUtf8(BaseName(std::string(Path))) + u" - " + kAppTitle;
+std::u16string CaptionText(std::string_view path) {
+  if (path.empty()) return kAppTitle;
+  return FromUtf8(BaseName(std::string(path))) + u" - " + kAppTitle;
 }
 
-std::u16string PositionText(int32_t TopIndex, int32_t RowCount) {
+std::u16string PositionText(int32_t topIndex, int32_t rowCount) {
   std::u16string text = ReplaceFirst(u" %s %d / %d", u"%s", LoadStr(12));
-  text = ReplaceFirst(text, u"%d", Decimal(int64_t(TopIndex) + 1));
-  return ReplaceFirst(text, u"%d", Decimal(RowCount));
+  text = ReplaceFirst(text, u"%d", Decimal(int64_t(topIndex) + 1));
+  return ReplaceFirst(text, u"%d", Decimal(rowCount));
 }
 
 std::u16string NoFilePositionText() { return u" " + std::u16string(LoadStr(12)) + u" 0 / 0"; }

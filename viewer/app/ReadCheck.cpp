@@ -10,9 +10,9 @@
 
 namespace orvel {
 
-std::string WhyUnreadable(const std::string& Path) {
+std::string WhyUnreadable(const std::string& path) {
   // Non-blocking, so that a FIFO cannot hang the probe.
-  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::strerror(errno);
   std::string reason;
   struct stat st;
@@ -31,8 +31,8 @@ std::string WhyUnreadable(const std::string& Path) {
   return reason;
 }
 
-std::u16string CannotOpenText(const std::string& Path, const std::string& Reason) {
-  return u"Cannot open \"" + FromUtf8(Path) + u"\": " + FromUtf8(Reason);
+std::u16string CannotOpenText(const std::string& path, const std::string& reason) {
+  return u"Cannot open \"" + FromUtf8(path) + u"\": " + FromUtf8(reason);
 }
 
 }  // namespace orvel

@@ -6,12 +6,12 @@
 
 namespace orvel {
 
-// Why the file at Path cannot be read, in the system's words ("Permission
+// Why the file at path cannot be read, in the system's words ("Permission
 // denied", "Is a directory", "Input/output error"); empty when its first
 // byte can be read or it has none. Only regular files and folders are
 // probed; other kinds are left to the loader.
-std::string WhyUnreadable(const std::string& Path);
+std::string WhyUnreadable(const std::string& path);
 // The message: Cannot open "path": reason
-std::u16string CannotOpenText(const std::string& Path, const std::string& Reason);
+std::u16string CannotOpenText(const std::string& path, const std::string& reason);
 
 }  // namespace orvel

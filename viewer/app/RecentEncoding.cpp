@@ -28,38 +28,38 @@ TRecentEncodings::const_iterator Find(const TRecentEncodings& encodings, std::st
 
 }  // namespace
 
-TOVTextEncoding RememberedEncoding(const TRecentEncodings& Encodings, std::string_view Path) {
-  const auto it = Find(Encodings, Path);
-  return it == Encodings.end() ? teAuto : EncodingOf(*it);
+TOVTextEncoding RememberedEncoding(const TRecentEncodings& encodings, std::string_view path) {
+  const auto it = Find(encodings, path);
+  return it == encodings.end() ? teAuto : EncodingOf(*it);
 }
 
-void RememberEncoding(TRecentEncodings& Encodings, std::string_view Path, TOVTextEncoding Encoding) {
-  std::string line = std::string(Path) + "=" + std::to_string(int(Encoding));
-  const auto it = Find(Encodings, Path);
-  if (it == Encodings.end()) Encodings.push_back(std::move(line));
-  else Encodings[size_t(it - Encodings.begin())] = std::move(line);
+void RememberEncoding(TRecentEncodings& encodings, std::string_view path, TOVTextEncoding encoding) {
+  std::string line = std::string(path) + "=" + std::to_string(int(encoding));
+  const auto it = Find(encodings, path);
+  if (it == encodings.end()) encodings.push_back(std::move(line));
+  else encodings[size_t(it - encodings.begin())] = std::move(line);
 }
 
-TRecentEncodings MergeRecentEncodings(const TRecentEncodings& OnDisk, const TRecentEncodings& AtStart,
-                                      const TRecentEncodings& Now, const TRecentFiles& Recent) {
+TRecentEncodings MergeRecentEncodings(const TRecentEncodings& onDisk, const TRecentEncodings& atStart,
+                                      const TRecentEncodings& now, const TRecentFiles& recentFiles) {
   auto contains = [](const TRecentEncodings& list, const std::string& line) {
     return std::find(list.begin(), list.end(), line) != list.end();
   };
   TRecentEncodings merged;
   auto add = [&](const std::string& line) {
     const std::string_view path = PathOf(line);
-    const bool recent = std::any_of(Recent.begin(), Recent.end(),
+    const bool recent = std::any_of(recentFiles.begin(), recentFiles.end(),
                                     [&](const std::string& entry) { return RecentPath(entry) == path; });
     if (recent && EncodingOf(line) != teAuto) RememberEncoding(merged, path, EncodingOf(line));
   };
-  for (const std::string& line : OnDisk) {
+  for (const std::string& line : onDisk) {
     // As this viewer read it but no longer in its list: dropped or changed
     // here.
-    if (!contains(AtStart, line) || contains(Now, line)) add(line);
+    if (!contains(atStart, line) || contains(now, line)) add(line);
   }
   // This viewer's changes, over whatever another viewer wrote for the file.
-  for (const std::string& line : Now)
-    if (!contains(AtStart, line)) add(line);
+  for (const std::string& line : now)
+    if (!contains(atStart, line)) add(line);
   return merged;
 }
 

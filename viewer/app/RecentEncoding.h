@@ -20,16 +20,16 @@ using TRecentEncodings = std::vector<std::string>;
 
 // The encoding stored for path (paths compare exactly), or teAuto when
 // there is none or its value is not 1, 2 or 3.
-TOVTextEncoding RememberedEncoding(const TRecentEncodings& Encodings, std::string_view Path);
+TOVTextEncoding RememberedEncoding(const TRecentEncodings& encodings, std::string_view path);
 // Stores (or replaces) the encoding of path.
-void RememberEncoding(TRecentEncodings& Encodings, std::string_view Path, TOVTextEncoding Encoding);
+void RememberEncoding(TRecentEncodings& encodings, std::string_view path, TOVTextEncoding encoding);
 
 // What to write at exit. Another viewer may have written the section
-// since this one read it (AtStart), so the section on disk now (OnDisk) is
+// since this one read it (atStart), so the section on disk now (onDisk) is
 // the base: without the entries this viewer dropped (cleared) or changed,
 // then with this viewer's changed entries; only the files of the recent
 // list keep theirs.
-TRecentEncodings MergeRecentEncodings(const TRecentEncodings& OnDisk, const TRecentEncodings& AtStart,
-                                      const TRecentEncodings& Now, const TRecentFiles& Recent);
+TRecentEncodings MergeRecentEncodings(const TRecentEncodings& onDisk, const TRecentEncodings& atStart,
+                                      const TRecentEncodings& now, const TRecentFiles& recentFiles);
 
 }  // namespace orvel

@@ -7,22 +7,22 @@
 
 namespace orvel {
 
-TRecentFiles MergeRecentFiles(const TRecentFiles& OnDisk, const TRecentFiles& AtStart, const TRecentFiles& Now) {
+TRecentFiles MergeRecentFiles(const TRecentFiles& onDisk, const TRecentFiles& atStart, const TRecentFiles& now) {
   auto contains = [](const TRecentFiles& list, const std::string& line) {
     return std::find(list.begin(), list.end(), line) != list.end();
   };
   TRecentFiles changed;
   std::set<std::string> changedPaths;
-  for (const std::string& line : Now) {
-    if (contains(AtStart, line)) continue;
+  for (const std::string& line : now) {
+    if (contains(atStart, line)) continue;
     changed.push_back(line);
     changedPaths.insert(RecentPath(line));
   }
   TRecentFiles merged;
-  for (const std::string& line : OnDisk) {
+  for (const std::string& line : onDisk) {
     if (changedPaths.count(RecentPath(line))) continue;
     // Still as this viewer read it, but no longer in its list: dropped here.
-    if (contains(AtStart, line) && !contains(Now, line)) continue;
+    if (contains(atStart, line) && !contains(now, line)) continue;
     merged.push_back(line);
   }
   merged.insert(merged.end(), changed.begin(), changed.end());

@@ -6,11 +6,11 @@
 
 namespace orvel {
 
-// The list to write: OnDisk (the file's [Recent] now) without the entries
-// this viewer changed since AtStart (its list when it read the file), then
+// The list to write: onDisk (the file's [Recent] now) without the entries
+// this viewer changed since atStart (its list when it read the file), then
 // this viewer's changed entries (new rows, new files) in their order; an
 // entry this viewer dropped goes unless another viewer wrote it anew. The
 // newest settings::kMaxRecent entries are kept.
-TRecentFiles MergeRecentFiles(const TRecentFiles& OnDisk, const TRecentFiles& AtStart, const TRecentFiles& Now);
+TRecentFiles MergeRecentFiles(const TRecentFiles& onDisk, const TRecentFiles& atStart, const TRecentFiles& now);
 
 }  // namespace orvel

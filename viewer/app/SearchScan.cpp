@@ -40,22 +40,22 @@ std::array<uint8_t, 0x10000> BuildRanks() {
 
 // ---- The loops. -----------------------------------------------------------
 
-bool Fits(const TProbe& P, char16_t C) {
-  return C == P.Units[0] || C == P.Units[1] || C == P.Units[2] || C == P.Units[3];
+bool Fits(const TProbe& p, char16_t c) {
+  return c == p.Units[0] || c == p.Units[1] || c == p.Units[2] || c == p.Units[3];
 }
 
-bool FitsAt(const TKey& K, const char16_t* S) { return Fits(K.A, S[K.A.Offset]) && Fits(K.B, S[K.B.Offset]); }
+bool FitsAt(const TKey& k, const char16_t* s) { return Fits(k.A, s[k.A.Offset]) && Fits(k.B, s[k.B.Offset]); }
 
-const char16_t* NextPlain(const TKey& K, const char16_t* S, const char16_t* Last) {
-  for (; S <= Last; ++S)
-    if (FitsAt(K, S)) return S;
+const char16_t* NextPlain(const TKey& k, const char16_t* s, const char16_t* last) {
+  for (; s <= last; ++s)
+    if (FitsAt(k, s)) return s;
   return nullptr;
 }
 
-const char16_t* PrevPlain(const TKey& K, const char16_t* S, const char16_t* First) {
-  for (;; --S) {
-    if (FitsAt(K, S)) return S;
-    if (S == First) return nullptr;
+const char16_t* PrevPlain(const TKey& k, const char16_t* s, const char16_t* first) {
+  for (;; --s) {
+    if (FitsAt(k, s)) return s;
+    if (s == first) return nullptr;
   }
 }
 
@@ -67,11 +67,11 @@ const char16_t* PrevPlain(const TKey& K, const char16_t* S, const char16_t* Firs
 struct TSse2 {
   using V = __m128i;
   static constexpr int kWidth = 8;
-  static V Load(const char16_t* S) { return _mm_loadu_si128(reinterpret_cast<const V*>(S)); }
-  static V Splat(char16_t C) { return _mm_set1_epi16(short(C)); }
-  static uint32_t Mask(V S, const V* U) {
-    const V eq = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(S, U[0]), _mm_cmpeq_epi16(S, U[1])),
-                              _mm_or_si128(_mm_cmpeq_epi16(S, U[2]), _mm_cmpeq_epi16(S, U[3])));
+  static V Load(const char16_t* s) { return _mm_loadu_si128(reinterpret_cast<const V*>(s)); }
+  static V Splat(char16_t c) { return _mm_set1_epi16(short(c)); }
+  static uint32_t Mask(V s, const V* u) {
+    const V eq = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, u[0]), _mm_cmpeq_epi16(s, u[1])),
+                              _mm_or_si128(_mm_cmpeq_epi16(s, u[2]), _mm_cmpeq_epi16(s, u[3])));
     return uint32_t(_mm_movemask_epi8(eq));
   }
 };
@@ -79,13 +79,13 @@ struct TSse2 {
 struct TAvx2 {
   using V = __m256i;
   static constexpr int kWidth = 16;
-  __attribute__((target("avx2"))) static V Load(const char16_t* S) {
-    return _mm256_loadu_si256(reinterpret_cast<const V*>(S));
+  __attribute__((target("avx2"))) static V Load(const char16_t* s) {
+    return _mm256_loadu_si256(reinterpret_cast<const V*>(s));
   }
-  __attribute__((target("avx2"))) static V Splat(char16_t C) { return _mm256_set1_epi16(short(C)); }
-  __attribute__((target("avx2"))) static uint32_t Mask(V S, const V* U) {
-    const V eq = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi16(S, U[0]), _mm256_cmpeq_epi16(S, U[1])),
-                                 _mm256_or_si256(_mm256_cmpeq_epi16(S, U[2]), _mm256_cmpeq_epi16(S, U[3])));
+  __attribute__((target("avx2"))) static V Splat(char16_t c) { return _mm256_set1_epi16(short(c)); }
+  __attribute__((target("avx2"))) static uint32_t Mask(V s, const V* u) {
+    const V eq = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi16(s, u[0]), _mm256_cmpeq_epi16(s, u[1])),
+                                 _mm256_or_si256(_mm256_cmpeq_epi16(s, u[2]), _mm256_cmpeq_epi16(s, u[3])));
     return uint32_t(_mm256_movemask_epi8(eq));
   }
 };
@@ -95,28 +95,28 @@ template <class T>
 constexpr uint32_t kEvenBits = T::kWidth == 16 ? 0x55555555u : 0x5555u;
 
 #define ORVEL_SCAN_LOOPS(T, TARGET)                                                                    \
-  TARGET const char16_t* Next##T(const TKey& K, const char16_t* S, const char16_t* Last) {             \
+  TARGET const char16_t* Next##T(const TKey& k, const char16_t* s, const char16_t* last) {             \
     typename T::V a[4], b[4];                                                                          \
-    for (int i = 0; i < 4; ++i) a[i] = T::Splat(K.A.Units[i]), b[i] = T::Splat(K.B.Units[i]);          \
-    for (; Last - S >= T::kWidth - 1; S += T::kWidth) {                                                \
-      uint32_t m = T::Mask(T::Load(S + K.A.Offset), a);                                                \
+    for (int i = 0; i < 4; ++i) a[i] = T::Splat(k.A.Units[i]), b[i] = T::Splat(k.B.Units[i]);          \
+    for (; last - s >= T::kWidth - 1; s += T::kWidth) {                                                \
+      uint32_t m = T::Mask(T::Load(s + k.A.Offset), a);                                                \
       if (!m) continue;                                                                                \
-      m &= T::Mask(T::Load(S + K.B.Offset), b) & kEvenBits<T>;                                         \
-      if (m) return S + std::countr_zero(m) / 2;                                                       \
+      m &= T::Mask(T::Load(s + k.B.Offset), b) & kEvenBits<T>;                                         \
+      if (m) return s + std::countr_zero(m) / 2;                                                       \
     }                                                                                                  \
-    return S <= Last ? NextPlain(K, S, Last) : nullptr;                                                \
+    return s <= last ? NextPlain(k, s, last) : nullptr;                                                \
   }                                                                                                    \
-  TARGET const char16_t* Prev##T(const TKey& K, const char16_t* S, const char16_t* First) {            \
+  TARGET const char16_t* Prev##T(const TKey& k, const char16_t* s, const char16_t* first) {            \
     typename T::V a[4], b[4];                                                                          \
-    for (int i = 0; i < 4; ++i) a[i] = T::Splat(K.A.Units[i]), b[i] = T::Splat(K.B.Units[i]);          \
-    for (; S - First >= T::kWidth - 1; S -= T::kWidth) {                                               \
-      const char16_t* base = S - (T::kWidth - 1);                                                      \
-      uint32_t m = T::Mask(T::Load(base + K.A.Offset), a);                                             \
+    for (int i = 0; i < 4; ++i) a[i] = T::Splat(k.A.Units[i]), b[i] = T::Splat(k.B.Units[i]);          \
+    for (; s - first >= T::kWidth - 1; s -= T::kWidth) {                                               \
+      const char16_t* base = s - (T::kWidth - 1);                                                      \
+      uint32_t m = T::Mask(T::Load(base + k.A.Offset), a);                                             \
       if (!m) continue;                                                                                \
-      m &= T::Mask(T::Load(base + K.B.Offset), b) & kEvenBits<T>;                                      \
+      m &= T::Mask(T::Load(base + k.B.Offset), b) & kEvenBits<T>;                                      \
       if (m) return base + (31 - std::countl_zero(m)) / 2;                                             \
     }                                                                                                  \
-    return S >= First ? PrevPlain(K, S, First) : nullptr;                                              \
+    return s >= first ? PrevPlain(k, s, first) : nullptr;                                              \
   }
 
 ORVEL_SCAN_LOOPS(TSse2, )
@@ -133,7 +133,7 @@ TLevel DetectLevel() {
 #endif
 }
 
-TLevel& Level() {
+TLevel& level() {
   static TLevel level = BestLevel();
   return level;
 }
@@ -145,34 +145,34 @@ TLevel BestLevel() {
   return best;
 }
 
-TLevel GetLevel() { return Level(); }
+TLevel GetLevel() { return level(); }
 
-void SetLevel(TLevel L) { Level() = L > BestLevel() ? BestLevel() : L; }
+void SetLevel(TLevel l) { level() = l > BestLevel() ? BestLevel() : l; }
 
-uint8_t UnitRank(char16_t C) {
+uint8_t UnitRank(char16_t c) {
   static const std::array<uint8_t, 0x10000> ranks = BuildRanks();
-  return ranks[C];
+  return ranks[c];
 }
 
-bool ChooseKey(const char16_t (*Variants)[4], const int32_t* Counts, int32_t Length, TKey& Key) {
+bool ChooseKey(const char16_t (*variants)[4], const int32_t* counts, int32_t length, TKey& key) {
   // A position's cost: its most common variant, and a little for each more
   // variant (each one lets more places pass).
   auto cost = [&](int32_t i) {
     int c = 0;
-    for (int32_t v = 0; v < Counts[i]; ++v) c = std::max<int>(c, UnitRank(Variants[i][v]));
-    return c + 8 * (Counts[i] - 1);
+    for (int32_t v = 0; v < counts[i]; ++v) c = std::max<int>(c, UnitRank(variants[i][v]));
+    return c + 8 * (counts[i] - 1);
   };
   // The rarest position first; then the rarest other position, preferring
   // one with another unit (a repeat of the first unit filters little).
   int32_t first = -1;
-  for (int32_t i = 0; i < Length; ++i)
-    if (Counts[i] > 0 && (first < 0 || cost(i) < cost(first))) first = i;
+  for (int32_t i = 0; i < length; ++i)
+    if (counts[i] > 0 && (first < 0 || cost(i) < cost(first))) first = i;
   if (first < 0) return false;
   int32_t second = -1;
   bool secondDiffers = false;
-  for (int32_t i = 0; i < Length; ++i) {
-    if (Counts[i] <= 0 || i == first) continue;
-    const bool differs = Variants[i][0] != Variants[first][0];
+  for (int32_t i = 0; i < length; ++i) {
+    if (counts[i] <= 0 || i == first) continue;
+    const bool differs = variants[i][0] != variants[first][0];
     if (second < 0 || (differs && !secondDiffers) || (differs == secondDiffers && cost(i) < cost(second))) {
       second = i;
       secondDiffers = differs;
@@ -182,31 +182,31 @@ bool ChooseKey(const char16_t (*Variants)[4], const int32_t* Counts, int32_t Len
   auto probe = [&](int32_t i) {
     TProbe p;
     p.Offset = i;
-    p.Count = Counts[i];
-    for (int v = 0; v < 4; ++v) p.Units[v] = Variants[i][v < Counts[i] ? v : 0];
+    p.Count = counts[i];
+    for (int v = 0; v < 4; ++v) p.Units[v] = variants[i][v < counts[i] ? v : 0];
     return p;
   };
-  Key.A = probe(first);
-  Key.B = probe(second);
+  key.A = probe(first);
+  key.B = probe(second);
   return true;
 }
 
-const char16_t* NextCandidate(const TKey& Key, const char16_t* From, const char16_t* Last) {
-  if (From > Last) return nullptr;
+const char16_t* NextCandidate(const TKey& key, const char16_t* from, const char16_t* last) {
+  if (from > last) return nullptr;
 #ifdef ORVEL_SCAN_X86
-  if (Level() == TLevel::Avx2) return NextTAvx2(Key, From, Last);
-  if (Level() == TLevel::Sse2) return NextTSse2(Key, From, Last);
+  if (level() == TLevel::Avx2) return NextTAvx2(key, from, last);
+  if (level() == TLevel::Sse2) return NextTSse2(key, from, last);
 #endif
-  return NextPlain(Key, From, Last);
+  return NextPlain(key, from, last);
 }
 
-const char16_t* PrevCandidate(const TKey& Key, const char16_t* From, const char16_t* First) {
-  if (From < First) return nullptr;
+const char16_t* PrevCandidate(const TKey& key, const char16_t* from, const char16_t* first) {
+  if (from < first) return nullptr;
 #ifdef ORVEL_SCAN_X86
-  if (Level() == TLevel::Avx2) return PrevTAvx2(Key, From, First);
-  if (Level() == TLevel::Sse2) return PrevTSse2(Key, From, First);
+  if (level() == TLevel::Avx2) return PrevTAvx2(key, from, first);
+  if (level() == TLevel::Sse2) return PrevTSse2(key, from, first);
 #endif
-  return PrevPlain(Key, From, First);
+  return PrevPlain(key, from, first);
 }
 
 }  // namespace orvel::scan

@@ -18,7 +18,7 @@ TLevel BestLevel();
 // The loop in use (BestLevel unless lowered with SetLevel).
 TLevel GetLevel();
 // Chooses the loop, at most BestLevel (tests compare the loops).
-void SetLevel(TLevel Level);
+void SetLevel(TLevel level);
 
 // One unit of the search text: its offset in the text and the units that
 // match it (Units[Count..3] repeat Units[0], so the loops may test all four).
@@ -33,22 +33,22 @@ struct TKey {
   TProbe A, B;
 };
 
-// The key of a text of Length units (Length > 0) whose unit i is matched by
-// the Counts[i] units Variants[i][..] (at most four each; 0 means "more than
+// The key of a text of length units (length > 0) whose unit i is matched by
+// the counts[i] units variants[i][..] (at most four each; 0 means "more than
 // four": that position is not used as a probe). False when no position can
 // be a probe.
-bool ChooseKey(const char16_t (*Variants)[4], const int32_t* Counts, int32_t Length, TKey& Key);
+bool ChooseKey(const char16_t (*variants)[4], const int32_t* counts, int32_t length, TKey& key);
 
 // How common a unit is in text: 0 rarest, 255 most common. Estimated from
 // English prose, program code, logs and Korean prose.
-uint8_t UnitRank(char16_t C);
+uint8_t UnitRank(char16_t c);
 
-// The first position s in [From, Last] at which Key fits (s + A.Offset
+// The first position s in [from, last] at which key fits (s + A.Offset
 // holds one of A's units and s + B.Offset one of B's), or null. The text
-// must be readable up to Last + the larger offset.
-const char16_t* NextCandidate(const TKey& Key, const char16_t* From, const char16_t* Last);
-// The last position s in [First, From] at which Key fits, or null; the
-// same reading bound (From + the larger offset).
-const char16_t* PrevCandidate(const TKey& Key, const char16_t* From, const char16_t* First);
+// must be readable up to last + the larger offset.
+const char16_t* NextCandidate(const TKey& key, const char16_t* from, const char16_t* last);
+// The last position s in [first, from] at which key fits, or null; the
+// same reading bound (from + the larger offset).
+const char16_t* PrevCandidate(const TKey& key, const char16_t* from, const char16_t* first);
 
 }  // namespace orvel::scan

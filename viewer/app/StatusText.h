@@ -13,8 +13,8 @@ namespace orvel {
 inline constexpr char16_t kCreditText[] = u" OrvelReader for Linux";
 
 // "UTF-8", "UTF-16LE", "UTF-16BE", or "CP" and the ANSI code page's number.
-std::u16string EncodingName(TOVTextEncoding Encoding, bool BigEndian, int CodePage);
+std::u16string EncodingName(TOVTextEncoding encoding, bool bigEndian, int codePage);
 // " <encoding> · <language>", or " <encoding>" without a language.
-std::u16string DocumentPanelText(TOVTextEncoding Encoding, bool BigEndian, int CodePage, std::u16string_view Lang);
+std::u16string DocumentPanelText(TOVTextEncoding encoding, bool bigEndian, int codePage, std::u16string_view lang);
 
 }  // namespace orvel

@@ -13,6 +13,9 @@
 
 namespace {
 
+using orvel::PremultiplyAlpha;
+using orvel::TMainForm;
+using orvel::TfAbout;
 using orvel::test::MainFormFolder;
 
 QRgb RawPixel(const QImage& image, int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; }

@@ -12,6 +12,7 @@
 
 namespace {
 
+using orvel::TfEditWith;
 using orvel::test::ScopedFakeUI;
 
 TEST(EditWithDialog, ShowsItsFixedTexts) {

@@ -20,6 +20,9 @@
 
 namespace {
 
+using orvel::TfFind;
+using orvel::TfGoto;
+using orvel::TfGotoAddress;
 using orvel::test::ScopedFakeUI;
 
 void Type(QWidget* w, int key, const QString& text) {

@@ -27,6 +27,7 @@
 
 namespace {
 
+using orvel::TMainForm;
 using orvel::test::MainFormFolder;
 using orvel::test::NumberedLines;
 

@@ -25,7 +25,9 @@
 
 namespace {
 
+using orvel::TMainForm;
 using orvel::TOVTextEncoding;
+using orvel::TfFind;
 using orvel::test::MainFormFolder;
 using orvel::test::NumberedLines;
 

@@ -18,6 +18,10 @@
 
 namespace {
 
+using orvel::DonationUrl;
+using orvel::HomepageUrl;
+using orvel::MailUrl;
+using orvel::TMainForm;
 using orvel::test::MainFormFolder;
 
 // Receives what the program asks the desktop to open.

@@ -16,6 +16,7 @@
 
 namespace {
 
+using namespace orvel;
 using orvel::test::MainFormFolder;
 
 // Large bold letters: their stems hold pixels of the pure text colour.

@@ -29,7 +29,10 @@
 
 namespace {
 
+using orvel::TMainForm;
 using orvel::TMemIniFile;
+using orvel::TfEditWith;
+using orvel::TfOptions;
 using orvel::test::MainFormFolder;
 
 // Runs the action in the next modal dialog's loop.

@@ -8,7 +8,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -83,3 +83,5 @@ void TfAbout::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) close();
   else QDialog::keyPressEvent(event);
 }
+
+}  // namespace orvel

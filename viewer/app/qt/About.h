@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QImage>
 
+namespace orvel {
+
 class TfAbout : public QDialog {
   Q_OBJECT
 
@@ -34,3 +36,5 @@ QImage PremultiplyAlpha(const QImage& picture);
 
 // The about picture with its two texts, not yet premultiplied.
 QImage DrawAboutPicture(const QImage& picture);
+
+}  // namespace orvel

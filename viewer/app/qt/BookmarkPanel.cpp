@@ -11,6 +11,8 @@
 
 #include "platform/qt/QtWide.h"
 
+namespace orvel {
+
 namespace {
 
 // The close button's cross.
@@ -113,3 +115,5 @@ bool TBookmarkPanel::eventFilter(QObject* watched, QEvent* event) {
   if (OnChoose) OnChoose();
   return true;
 }
+
+}  // namespace orvel

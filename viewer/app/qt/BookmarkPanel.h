@@ -12,6 +12,8 @@
 class QListWidget;
 class QToolButton;
 
+namespace orvel {
+
 class TBookmarkPanel : public QWidget {
  public:
   // marks: the bookmarks the items name; they give the rows drawn.
@@ -33,3 +35,5 @@ class TBookmarkPanel : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+}  // namespace orvel

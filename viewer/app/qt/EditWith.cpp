@@ -12,6 +12,8 @@
 #include "platform/StringTable.h"
 #include "platform/qt/QtWide.h"
 
+namespace orvel {
+
 TfEditWith::TfEditWith(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Edit With"));
   TntLabel1 = new QLabel(QStringLiteral("Display Name:"), this);
@@ -89,3 +91,5 @@ void TfEditWith::btnOkClick() {
   orvel::PlatformUI().ShowMessage(orvel::LoadStr(message), orvel::FromQ(windowTitle()),
                                   orvel::MsgIcon::Information);
 }
+
+}  // namespace orvel

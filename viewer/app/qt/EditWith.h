@@ -11,6 +11,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace orvel {
+
 class TfEditWith : public QDialog {
   Q_OBJECT
  public:
@@ -42,3 +44,5 @@ class TfEditWith : public QDialog {
   QPushButton* btnCancel;
   QFileDialog* FileOpenDialog1;
 };
+
+}  // namespace orvel

@@ -18,8 +18,7 @@
 #include "platform/qt/QtWide.h"
 #include "viewer/app/IniFile.h"
 
-using orvel::FromQ;
-using orvel::ToQ;
+namespace orvel {
 
 namespace {
 
@@ -179,3 +178,5 @@ void TfFind::bFindClick() {
   if (history != before) SetHistory(history);
   accept();
 }
+
+}  // namespace orvel

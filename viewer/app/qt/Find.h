@@ -16,8 +16,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace orvel {
+
 class TMemIniFile;
-}
 
 class TfFind : public QDialog {
   Q_OBJECT
@@ -72,3 +72,5 @@ class TfFind : public QDialog {
   void SetHistory(const std::vector<std::u16string>& history);
   bool FHistoryLoaded = false;
 };
+
+}  // namespace orvel

@@ -11,6 +11,8 @@
 #include "platform/qt/QtWide.h"
 #include "viewer/app/LineJump.h"
 
+namespace orvel {
+
 TfGoto::TfGoto(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Goto Line"));
   Label1 = new QLabel(this);
@@ -54,3 +56,5 @@ bool TfGoto::eventFilter(QObject* watched, QEvent* event) {
   }
   return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace orvel

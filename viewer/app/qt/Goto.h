@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace orvel {
+
 class TfGoto : public QDialog {
   Q_OBJECT
  public:
@@ -33,3 +35,5 @@ class TfGoto : public QDialog {
  private:
   int32_t FMax = 0;
 };
+
+}  // namespace orvel

@@ -11,6 +11,8 @@
 #include "platform/qt/QtWide.h"
 #include "viewer/app/LineJump.h"
 
+namespace orvel {
+
 TfGotoAddress::TfGotoAddress(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Goto Address"));
   Label2 = new QLabel(this);
@@ -57,3 +59,5 @@ void TfGotoAddress::bGoClick() {
       return;
   }
 }
+
+}  // namespace orvel

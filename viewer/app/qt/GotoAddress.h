@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace orvel {
+
 class TfGotoAddress : public QDialog {
   Q_OBJECT
  public:
@@ -31,3 +33,5 @@ class TfGotoAddress : public QDialog {
   uint64_t FMax = 0;
   int64_t FAddress = -1;
 };
+
+}  // namespace orvel

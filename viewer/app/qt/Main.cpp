@@ -23,7 +23,7 @@
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
-using namespace orvel;
+namespace orvel {
 
 TMainForm::TMainForm(std::string commandLine, QWidget* parent)
     : QMainWindow(parent), FCommandLine(std::move(commandLine)) {
@@ -156,3 +156,5 @@ void TMainForm::FormClose() {
   } catch (...) {
   }
 }
+
+}  // namespace orvel

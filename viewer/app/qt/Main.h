@@ -45,18 +45,18 @@ class QFileDialog;
 class QLabel;
 class QPainter;
 class QSplitter;
-class TBookmarkPanel;
-class TfFind;
 class QMenu;
 class QTimer;
 
 namespace orvel {
+
+class TBookmarkPanel;
+class TfFind;
 class TInstanceServer;
 class TMemIniFile;
 class TOVHexViewer;
 class TOVSynTextViewer;
 class TTextMatcher;
-}  // namespace orvel
 
 // One update of a line list, open for the object's lifetime: the end (and
 // the list's change notification) comes also when an exception passes.
@@ -433,3 +433,5 @@ class TMainForm : public QMainWindow {
   orvel::TInstanceServer* FInstanceServer = nullptr;  // a child of the window
   // ---- end of the other open windows -------------------------------------
 };
+
+}  // namespace orvel

@@ -9,6 +9,8 @@
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
+namespace orvel {
+
 // View: the auto-scroll submenu between N11 and N12.
 void TMainForm::CreateAutoScrollMenu() {
   AutoScroll1 = new QMenu(QStringLiteral("&Auto Scroll"), View1);
@@ -41,3 +43,5 @@ void TMainForm::ScrollTimerTimer() {
 
 void TMainForm::IncreaseSpeed1Click() { ScrollTimer->setInterval(orvel::FasterInterval(ScrollTimer->interval())); }
 void TMainForm::DecreaseSpeed1Click() { ScrollTimer->setInterval(orvel::SlowerInterval(ScrollTimer->interval())); }
+
+}  // namespace orvel

@@ -14,6 +14,8 @@
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
+namespace orvel {
+
 namespace {
 
 // Digits of the bookmark marks, 5 x 7 pixels, one row per byte (bit 4 is
@@ -169,3 +171,5 @@ void TMainForm::ViewerDrawLine(QPainter& canvas, int32_t row, int32_t y, int32_t
   if (number < 0) return;
   canvas.drawImage(QPoint(gutter, orvel::MarkTop(y, Viewer->GetLineHeight())), BookmarkPicture(number));
 }
+
+}  // namespace orvel

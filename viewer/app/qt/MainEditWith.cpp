@@ -17,7 +17,7 @@
 #include "viewer/app/FileMenu.h"
 #include "viewer/app/qt/Main.h"
 
-using namespace orvel;
+namespace orvel {
 
 void TMainForm::BuildEditWithMenu() {
   for (size_t i = 0; i < FEditors.size(); ++i) {
@@ -50,3 +50,5 @@ void TMainForm::EditWithClick(QAction* item) {
   }
   QProcess::startDetached(program, {file});
 }
+
+}  // namespace orvel

@@ -4,7 +4,7 @@
 #include "viewer/app/IniFile.h"
 #include "viewer/app/qt/Main.h"
 
-using namespace orvel;
+namespace orvel {
 
 TOVTextEncoding TMainForm::GetRememberedEncoding(const std::string& path) const {
   return RememberedEncoding(FRecentEncodings, path);
@@ -22,3 +22,5 @@ void TMainForm::WriteRecentEncodings() {
                         MergeRecentEncodings(onDisk.ReadSectionValues(kRecentEncodingSection), FRecentEncodingsAtStart,
                                              FRecentEncodings, FRecentFiles));
 }
+
+}  // namespace orvel

@@ -21,7 +21,7 @@
 #include "viewer/highlight/Ovsynhighlighter.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
-using namespace orvel;
+namespace orvel {
 
 void TMainForm::CreateSaveDialog(const std::string& folder) {
   // Given its folder, the dialog does not start in the one it remembers
@@ -86,3 +86,5 @@ bool TMainForm::ExportHtml(const std::string& fileName) {
   } exportEnd{FExporting};
   return orvel::ExportHtml(fileName, Viewer->GetLines(), Viewer->GetHighlighter(), FFileName, tell);
 }
+
+}  // namespace orvel

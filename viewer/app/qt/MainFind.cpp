@@ -11,6 +11,8 @@
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
+namespace orvel {
+
 namespace {
 
 // The search's view of the text viewer.
@@ -93,3 +95,5 @@ void TMainForm::GotoLine1Click() {
   const int64_t address = dialog.Execute(HexViewer->GetFileSize());
   if (address != -1) HexViewer->SetTopIndex(address / 16);
 }
+
+}  // namespace orvel

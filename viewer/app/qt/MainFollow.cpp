@@ -19,7 +19,7 @@
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -126,3 +126,5 @@ void TMainForm::FollowFileChanged() {
     }
   }
 }
+
+}  // namespace orvel

@@ -8,6 +8,8 @@
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/qt/WebLinks.h"
 
+namespace orvel {
+
 namespace {
 
 // Whether the desktop finds a program for it is not ours to report: a
@@ -36,3 +38,5 @@ void TMainForm::About1Click() {
   TfAbout about(this);
   about.exec();
 }
+
+}  // namespace orvel

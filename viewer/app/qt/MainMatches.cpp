@@ -23,7 +23,7 @@
 #include "viewer/app/qt/Main.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -167,3 +167,5 @@ void TMainForm::ShowMatchNumber() {
                                                       Viewer->GetSelStart()));
   StatusMatches->setText(QStringLiteral("%1 / %2").arg(n).arg(count.Total));
 }
+
+}  // namespace orvel

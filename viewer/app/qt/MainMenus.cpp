@@ -20,7 +20,7 @@
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -268,3 +268,5 @@ void TMainForm::HexViewerKeyDown(int key, Qt::KeyboardModifiers shift) {
   const int64_t endTop = HexViewer->GetRowCount() - HexViewer->GetPageRows();
   if (CtrlScroll(key, shift, HexViewer->GetTopIndex(), endTop, top)) HexViewer->SetTopIndex(top);
 }
+
+}  // namespace orvel

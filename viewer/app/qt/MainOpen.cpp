@@ -25,7 +25,7 @@
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -246,3 +246,5 @@ void TMainForm::ViewerDropFiles(const std::vector<std::string>& paths) {
 void TMainForm::ViewerDblClick() { Open1Click(); }
 
 void TMainForm::Exit1Click() { close(); }
+
+}  // namespace orvel

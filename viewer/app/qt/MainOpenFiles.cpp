@@ -13,7 +13,7 @@
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/qt/OpenFiles.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 // A viewer that has not answered by then is left out.
@@ -45,3 +45,5 @@ void TMainForm::miAllOpenFilesClick() {
   TfOpenFiles dialog(this, items);
   dialog.exec();
 }
+
+}  // namespace orvel

@@ -10,7 +10,7 @@
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/qt/Main.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -56,3 +56,5 @@ void TMainForm::ClearFindHistory1Click() {
   fFind->ClearHistory();
   while (FIniFile->SectionExists(settings::kFindHistory)) FIniFile->EraseSection(settings::kFindHistory);
 }
+
+}  // namespace orvel

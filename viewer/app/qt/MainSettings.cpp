@@ -16,7 +16,7 @@
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -136,3 +136,5 @@ void TMainForm::Options1Click() {
   TfOptions dialog(*this);
   dialog.exec();
 }
+
+}  // namespace orvel

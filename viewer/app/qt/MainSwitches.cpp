@@ -5,6 +5,8 @@
 
 #include "viewer/app/qt/Main.h"
 
+namespace orvel {
+
 namespace {
 
 // Transparent Window: the whole window at 220 of 255. It shows only where
@@ -27,3 +29,5 @@ void TMainForm::miAlwaysOnTopClick() {
   show();
   miAlwaysOnTop->setChecked(onTop);
 }
+
+}  // namespace orvel

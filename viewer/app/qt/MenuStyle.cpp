@@ -7,6 +7,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
+namespace orvel {
+
 namespace {
 
 constexpr int kPictureSize = 16;
@@ -182,3 +184,5 @@ void InstallMenuStyle() {
   if (qobject_cast<TMenuStyle*>(QApplication::style())) return;
   QApplication::setStyle(new TMenuStyle(QStyleFactory::create(QApplication::style()->name())));
 }
+
+}  // namespace orvel

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
+namespace orvel {
+
 inline constexpr QRgb kMenuBarSelected = 0xFF1466CC;  // menu bar item, selected
 inline constexpr QRgb kMenuStrip = 0xFF2F7EE3;        // strips and frame
 inline constexpr QRgb kMenuSelected = 0xFF97BCF4;     // selected item
@@ -48,3 +50,5 @@ class TMenuStyle : public QProxyStyle {
 // style set on a widget does not reach the menus made later (submenus, the
 // items added at run time, popups), an application style does.
 void InstallMenuStyle();
+
+}  // namespace orvel

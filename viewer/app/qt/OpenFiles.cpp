@@ -11,7 +11,7 @@
 #include "platform/qt/InstanceServer.h"
 #include "platform/qt/QtWide.h"
 
-using namespace orvel;
+namespace orvel {
 
 TfOpenFiles::TfOpenFiles(QWidget* parent, const std::vector<TOpenFileItem>& items)
     : QDialog(parent, Qt::Tool), Send([](int64_t pid, const TInstanceRequest& request) {
@@ -114,3 +114,5 @@ bool TfOpenFiles::eventFilter(QObject* watched, QEvent* event) {
   }
   return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace orvel

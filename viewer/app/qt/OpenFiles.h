@@ -13,6 +13,8 @@
 class QPushButton;
 class QTreeWidget;
 
+namespace orvel {
+
 class TfOpenFiles : public QDialog {
   Q_OBJECT
  public:
@@ -39,3 +41,5 @@ class TfOpenFiles : public QDialog {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+}  // namespace orvel

@@ -19,7 +19,7 @@
 #include "viewer/highlight/SynStyle.h"
 #include "viewer/highlight/SynSyntax.h"
 
-using namespace orvel;
+namespace orvel {
 
 QGroupBox* NewOptionsGroup(const QString& caption, QWidget* parent) {
   auto* box = new QGroupBox(caption, parent);
@@ -107,3 +107,5 @@ void TfOptions::bOKClick() {
   bApplyClick();
   accept();
 }
+
+}  // namespace orvel

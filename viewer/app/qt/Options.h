@@ -34,14 +34,14 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
-class TMainForm;
 
 namespace orvel {
+
+class TMainForm;
 class TMemIniFile;
 struct TSettingKey;
 class TOVSynLangStyle;
 class TOVSynLangSyntax;
-}  // namespace orvel
 
 // A rectangle filled with its colour; a click on it calls OnMouseUp.
 class TColorSwatch : public QWidget {
@@ -174,3 +174,5 @@ QGroupBox* NewOptionsGroup(const QString& caption, QWidget* parent);
 // A spin edit clamped to the key's range; without typing, only its arrows
 // and keys change it.
 QSpinBox* NewOptionsSpin(const orvel::TSettingKey& key, bool typing, QWidget* parent);
+
+}  // namespace orvel

@@ -34,7 +34,7 @@
 #include "viewer/highlight/SyntaxFiles.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
-using namespace orvel;
+namespace orvel {
 
 // ---- The swatch. ----------------------------------------------------------
 
@@ -258,3 +258,5 @@ void TfOptions::EditSynColor(bool text) {
 
 void TfOptions::SynColorTextMouseUp() { EditSynColor(true); }
 void TfOptions::SynColorBackMouseUp() { EditSynColor(false); }
+
+}  // namespace orvel

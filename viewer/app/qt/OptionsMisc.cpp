@@ -12,7 +12,7 @@
 #include "viewer/app/SettingKeys.h"
 #include "viewer/app/qt/Options.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -62,3 +62,5 @@ void TfOptions::SaveMiscPage() {
   WriteSettingInt(ini, settings::AutoScroll, AutoScroll->value());
   WriteSettingBool(ini, settings::CheckUpdate, chkCheckUpdate->isChecked());
 }
+
+}  // namespace orvel

@@ -14,7 +14,7 @@
 #include "viewer/app/qt/EditWith.h"
 #include "viewer/app/qt/Options.h"
 
-using namespace orvel;
+namespace orvel {
 
 QWidget* TfOptions::CreateProgramPage() {
   auto* page = new QWidget;
@@ -135,3 +135,5 @@ void TfOptions::btnEWDownClick() {
   const int row = SelectedRow(lvEditWith);
   if (row >= 0 && row + 1 < lvEditWith->topLevelItemCount()) SwapRows(lvEditWith, row, row + 1);
 }
+
+}  // namespace orvel

@@ -24,7 +24,7 @@
 #include "viewer/app/qt/Options.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -185,3 +185,5 @@ void TfOptions::bChangeClick() {
   FontSize->setText(QString::number(
       std::clamp(chosen.pointSize(), int(settings::WFontSize.Min), int(settings::WFontSize.Max))));
 }
+
+}  // namespace orvel

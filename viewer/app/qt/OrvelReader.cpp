@@ -17,7 +17,7 @@ namespace {
 // With ORVEL_CLOSE_AFTER_SHOW set, the window prints its caption and status
 // text once it has shown the file and then closes as if the user closed it:
 // the end-to-end tests drive the real program this way.
-void CloseAfterShowWhenAsked(TMainForm& form) {
+void CloseAfterShowWhenAsked(orvel::TMainForm& form) {
   if (!qEnvironmentVariableIsSet("ORVEL_CLOSE_AFTER_SHOW")) return;
   QTimer::singleShot(0, &form, [&form] {
     std::printf("caption=%s\nstatus=%s\n", form.windowTitle().toUtf8().constData(),
@@ -43,7 +43,7 @@ void Run(orvel::TOrvelApplication& app, int argc, char** argv) {
   struct TRestoreUI {
     ~TRestoreUI() { orvel::SetPlatformUI(nullptr); }
   } restoreUI;
-  TMainForm form;
+  orvel::TMainForm form;
   // The arguments arrive split: the first one is the file, as it stands.
   form.SetStartFile(orvel::FileFromArguments(argc, argv));
   form.show();

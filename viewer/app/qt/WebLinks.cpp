@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace orvel {
+
 #if !defined(ORVEL_HOMEPAGE) || !defined(ORVEL_MAIL)
 #error "ORVEL_HOMEPAGE and ORVEL_MAIL come from the build (viewer/app/CMakeLists.txt)"
 #endif
@@ -23,3 +25,5 @@ QUrl DonationUrl(const QUrl& homepage) {
   page.setQuery(QStringLiteral("page=donation"));
   return page;
 }
+
+}  // namespace orvel

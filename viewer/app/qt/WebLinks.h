@@ -4,6 +4,8 @@
 // and its menu item is disabled.
 #include <QUrl>
 
+namespace orvel {
+
 QUrl HomepageUrl();
 // "mailto:" and the maker's address.
 QUrl MailUrl();
@@ -11,3 +13,5 @@ QUrl MailUrl();
 // the path "/index.html" and the query "page=donation". Empty when the
 // homepage names no host.
 QUrl DonationUrl(const QUrl& homepage);
+
+}  // namespace orvel
