@@ -12,6 +12,7 @@
 #include "platform/StringTable.h"
 #include "platform/Utf.h"
 #include "support/FakePlatformUI.h"
+#include "support/FakeProgress.h"
 #include "support/TempDir.h"
 #include "viewer/document/Ovstrings.h"
 
@@ -506,17 +507,7 @@ TEST_F(TextLoad, LoadingInPiecesGivesWhatTheBufferDecodersGive) {
 
 namespace {
 
-// Records every report; answers stop from report number StopAt (1-based)
-// on, 0 never.
-struct FakeProgress : IProgress {
-  explicit FakeProgress(int stopAt = 0) : StopAt(stopAt) {}
-  bool Report(int64_t done, int64_t total) override {
-    Reports.push_back({done, total});
-    return StopAt == 0 || int(Reports.size()) < StopAt;
-  }
-  int StopAt;
-  std::vector<std::pair<int64_t, int64_t>> Reports;
-};
+using test::FakeProgress;
 
 // Some MiB of Korean text in CP949 with ASCII lines among it: many read
 // pieces, and the encoding is decided part-way.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FakePlatformUI.h"
+#include "support/FakeProgress.h"
 #include "tests/highlight/MarkNotation.h"
 
 namespace orvel::test {
@@ -157,6 +158,41 @@ TEST_F(HighlighterTest, RefreshRereadsEveryUsedSlot) {
   folder.Add("T.sty", "Number=#0000FF\n");
   hl.Refresh();
   EXPECT_EQ(hl.GetStyles(ssNumber).Text, 0xFF0000u);
+}
+
+TEST_F(HighlighterTest, ProgressReachesTheEndOrStopsTheRunWithNoStylesLeft) {
+  std::string text;
+  for (int i = 0; i < 60000; ++i) text += i % 3 ? "int x = 1; // c\n" : "/* one\ntwo */ \"s\"\n";
+  TOVSynHighlighter hl(folder.Path());
+  hl.SetLang(u"T");
+  TOVSynStringList plain;
+  FillLines(plain, text);
+  ASSERT_TRUE(hl.Execute(&plain));
+  const std::string marks = RenderMarks(plain);
+
+  TOVSynStringList reported;
+  FillLines(reported, text);
+  FakeProgress whole;
+  EXPECT_TRUE(hl.Execute(&reported, &whole));
+  EXPECT_FALSE(hl.GetStopped());
+  EXPECT_EQ(RenderMarks(reported), marks);
+  ASSERT_GE(whole.Reports.size(), 4u);
+  EXPECT_EQ(whole.Reports.front().first, 0);
+  EXPECT_EQ(whole.Reports.back().first, reported.GetCount());
+  for (size_t i = 1; i < whole.Reports.size(); ++i) EXPECT_LT(whole.Reports[i - 1].first, whole.Reports[i].first);
+
+  FakeProgress stop(3);
+  EXPECT_FALSE(hl.Execute(&reported, &stop));
+  EXPECT_TRUE(hl.GetStopped());
+  EXPECT_EQ(stop.Reports.size(), 3u);
+  bool unstyled = true;
+  for (int32_t row = 0; row < reported.GetCount(); ++row)
+    for (int32_t col = 0; col < reported.GetLength(row); ++col) unstyled = unstyled && reported.GetStyleID(row, col) == 0;
+  EXPECT_TRUE(unstyled);
+  // The next run without a progress colours the whole document again.
+  EXPECT_TRUE(hl.Execute(&reported));
+  EXPECT_FALSE(hl.GetStopped());
+  EXPECT_EQ(RenderMarks(reported), marks);
 }
 
 }  // namespace

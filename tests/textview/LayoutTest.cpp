@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/FakeProgress.h"
 #include "textview/FakeText.h"
 #include "viewer/textview/TextLayout.h"
 
@@ -178,6 +179,11 @@ TEST(Layout, MaxStrWidthCountsTabsAsOneCell) {
   t.lines = {u"\tab", u"한"};
   t.Lay(300);
   EXPECT_EQ(t.layout.MaxStrWidth, 24);
+  // A line of fewer units after a longer one can still be the widest.
+  Laid wide;
+  wide.lines = {u"abcdefghij", u"x", u"한한한한한한", u"abc"};
+  wide.Lay(300);
+  EXPECT_EQ(wide.layout.MaxStrWidth, 96);
   t.layout.Options.WordWrap = true;
   t.layout.MaxStrWidth = 5;
   EXPECT_EQ(t.layout.GetMaxStrWidth(), 5);  // not kept up to date while wrapping
@@ -231,6 +237,29 @@ TEST(Layout, ScrollBarRanges) {
   EXPECT_FALSE(t.layout.VScrollRange().Enabled);
   EXPECT_FALSE(t.layout.HScrollRange().Enabled);
   EXPECT_EQ(t.layout.HScrollPosFor(1), -1);
+}
+
+TEST(Layout, WrappingReportsItsLinesAndAStopLeavesOneRowPerLine) {
+  Laid t;
+  for (int i = 0; i < 200000; ++i) t.lines.Add(i % 5 ? u"short" : Repeat(u"wide ", 40));
+  t.layout.Options.WordWrap = true;
+  t.Lay(300);
+  const std::vector<int32_t> rows = t.RowLengths();
+  ASSERT_GT(rows.size(), 200000u);
+
+  test::FakeProgress whole;
+  EXPECT_TRUE(t.layout.MakeWrapedLines(&whole));
+  EXPECT_EQ(t.RowLengths(), rows);
+  ASSERT_GE(whole.Reports.size(), 4u);
+  EXPECT_EQ(whole.Reports.front(), std::make_pair(int64_t(0), int64_t(200000)));
+  EXPECT_EQ(whole.Reports.back(), std::make_pair(int64_t(200000), int64_t(200000)));
+  for (size_t i = 1; i < whole.Reports.size(); ++i) EXPECT_LE(whole.Reports[i - 1].first, whole.Reports[i].first);
+
+  test::FakeProgress stop(3);
+  EXPECT_FALSE(t.layout.MakeWrapedLines(&stop));
+  EXPECT_EQ(stop.Reports.size(), 3u);
+  EXPECT_TRUE(t.layout.WrapedLines().empty());
+  EXPECT_EQ(t.layout.RowCount, 200000);
 }
 
 }  // namespace

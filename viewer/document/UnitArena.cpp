@@ -1,9 +1,11 @@
 #include "viewer/document/UnitArena.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <time.h>
 
 #include "platform/Errors.h"
 
@@ -15,6 +17,48 @@ constexpr size_t kLargestBlock = 2 << 20;  // units (4 MiB)
 // Blocks of this many units or more are mapped directly: they are returned
 // to the system when freed and arrive zeroed without being touched.
 constexpr size_t kMapFrom = 64 << 10;
+
+// Large pages are asked for while they come cheap. Large pages freed a
+// short while ago are made at about 25 us per MiB, against 300-450 us for
+// small ones, and are given back as cheaply; but when a load has used them
+// up, the next ones cost far more: 2.4 ms per MiB where the memory is
+// touched for the first time under a virtual machine, and the kernel's
+// compaction where it is fragmented (1 GiB of code page 949 took 3.4-4.8 s
+// with large pages for every block, 2.5-2.8 s without). So the time each
+// large-page block takes to be made is watched: one slower than small pages
+// would have been stops the asking for the next blocks of the process,
+// after which one block tries again.
+constexpr size_t kHugeFrom = 1 << 20;      // units (2 MiB: one large page)
+constexpr int64_t kSlowNsPerMiB = 400000;  // about what small pages cost
+constexpr int kBlocksAfterSlow = 64;
+std::atomic<int> smallBlocksLeft{0};
+
+bool WantHuge() {
+  int left = smallBlocksLeft.load(std::memory_order_relaxed);
+  while (left > 0)
+    if (smallBlocksLeft.compare_exchange_weak(left, left - 1, std::memory_order_relaxed)) return false;
+  return true;
+}
+
+int64_t NowNs() {
+  timespec t;
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Asks for large pages and makes them at once; false when that was slow.
+bool MakeHuge(void* P, size_t Bytes) {
+#if defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
+  const int64_t start = NowNs();
+  ::madvise(P, Bytes, MADV_HUGEPAGE);
+  if (::madvise(P, Bytes, MADV_POPULATE_WRITE) != 0) return false;
+  return (NowNs() - start) * int64_t(1 << 20) <= kSlowNsPerMiB * int64_t(Bytes);
+#else
+  (void)P;
+  (void)Bytes;
+  return false;
+#endif
+}
 
 }  // namespace
 
@@ -49,14 +93,12 @@ TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units, bool Filled) {
   TBlock nb{nullptr, Units, 0, 0, 0, Units >= kMapFrom};
   if (nb.Mapped) {
     // A block of texts is filled at once, so its pages are made in one call
-    // rather than one fault each. Large pages are not asked for: while the
-    // system has free ones they halve the first touch of 100 MiB of text,
-    // but a load of gigabytes uses them up and the kernel's compaction then
-    // makes every fault slow and the times erratic (1 GiB of code page 949:
-    // 3.4-4.8 s with them, 2.5-2.8 s without; 2.4 GiB of log lines 3.3-5.0 s).
-    const int populate = Filled ? MAP_POPULATE : 0;
+    // rather than one fault each.
+    const bool huge = Filled && Units >= kHugeFrom && WantHuge();
+    const int populate = Filled && !huge ? MAP_POPULATE : 0;
     void* p = ::mmap(nullptr, Units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
     if (p == MAP_FAILED) throw EOutOfMemory();
+    if (huge && !MakeHuge(p, Units * 2)) smallBlocksLeft.store(kBlocksAfterSlow, std::memory_order_relaxed);
     nb.Base = static_cast<uint16_t*>(p);
   } else {
     nb.Base = static_cast<uint16_t*>(FZeroed ? std::calloc(Units, 2) : std::malloc(Units * 2));

@@ -13,6 +13,8 @@
 namespace orvel {
 namespace {
 
+constexpr int32_t kReportEvery = 1 << 14;  // rows between reports of progress
+
 bool IsTrimmed(char16_t c) { return c <= u' '; }
 
 bool StartsAt(std::u16string_view line, int32_t col, std::u16string_view text) {
@@ -94,7 +96,8 @@ std::u16string TOVSynHighlighter::GetStyleNameOf(int16_t globalID) const {
   return slot < GetLangCount() ? FSyntax[slot]->GetItems(local - ssItem0).Name : std::u16string();
 }
 
-bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
+bool TOVSynHighlighter::Execute(TOVSynStringList* lines, IProgress* progress) {
+  FStopped = false;
   if (FSynDir.empty() || FLangName.empty() || FLangNames.empty()) return false;
   FLines = lines;
   FResumeRow = -1;
@@ -102,12 +105,20 @@ bool TOVSynHighlighter::Execute(TOVSynStringList* lines) {
   if (count == 0) return true;
   BusyCursor busy;
   lines->ClearStyles();
-  Walk(0);
-  return true;
+  FProgress = progress;
+  FStopped = progress && !progress->Report(0, count);
+  if (!FStopped) Walk(0);
+  if (progress && !FStopped) FStopped = !progress->Report(count, count);
+  FProgress = nullptr;
+  if (!FStopped) return true;
+  lines->ClearStyles();
+  FResumeRow = -1;
+  return false;
 }
 
 bool TOVSynHighlighter::ExecuteFrom(TOVSynStringList* lines, int32_t fromLine) {
   if (lines != FLines || FResumeRow < 0 || fromLine <= 0) return Execute(lines);
+  FStopped = false;
   if (FSynDir.empty() || FLangName.empty() || FLangNames.empty()) return false;
   const int32_t count = lines->GetCount();
   const int32_t from = std::min(FResumeRow, fromLine);
@@ -131,6 +142,7 @@ void TOVSynHighlighter::Walk(int32_t fromRow) {
   }
   int32_t col = 0, row = fromRow;
   FResumeRow = -1;
+  FReportAt = fromRow + kReportEvery;
   if (FSyntax[0]->HTML_LANG) {
     if (FLangName != u"HTML") AddLang(u"HTML");
     ParseHTML(FLangName.c_str(), nullptr, col, row);
@@ -141,6 +153,15 @@ void TOVSynHighlighter::Walk(int32_t fromRow) {
   }
   FText.clear();
   FMarks.clear();
+}
+
+int32_t TOVSynHighlighter::NextRow(int32_t row) {
+  ++row;
+  if (FProgress && row >= FReportAt && !FStopped) {
+    FReportAt = row + kReportEvery;
+    FStopped = !FProgress->Report(row, int32_t(FText.size()));
+  }
+  return FStopped ? int32_t(FText.size()) : row;
 }
 
 bool TOVSynHighlighter::AtEnd(int32_t row, int32_t col) const {
@@ -249,7 +270,7 @@ void TOVSynHighlighter::ParseText(const char16_t* lang, const char16_t* endText,
       ++col;
     }
     if (!moved) {
-      ++row;
+      row = NextRow(row);
       col = 0;
     }
   }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Progress.h"
 #include "viewer/highlight/SynStyle.h"
 #include "viewer/highlight/SynSyntax.h"
 
@@ -42,8 +43,11 @@ class TOVSynHighlighter {
   // Reloads the files of every used slot.
   void Refresh();
   // Highlights lines completely. False when there is no language (or no
-  // syntax folder); true otherwise, also for an empty list.
-  bool Execute(TOVSynStringList* lines);
+  // syntax folder); true otherwise, also for an empty list. With a
+  // progress, the rows walked are reported; when it says stop, the run
+  // ends, every style is cleared, GetStopped says so and false is returned.
+  bool Execute(TOVSynStringList* lines, IProgress* progress = nullptr);
+  bool GetStopped() const { return FStopped; }
   // After lines were added at the end, or the last line replaced, from line
   // fromLine on: highlights again only from the last line start at which
   // the previous walk stood outside every construct, giving the same IDs as
@@ -83,6 +87,8 @@ class TOVSynHighlighter {
 
   // Document access during a walk.
   bool AtEnd(int32_t row, int32_t col) const;
+  // The row the walk moves on to, or the line count when the run is to stop.
+  int32_t NextRow(int32_t row);
   std::u16string_view Line(int32_t row) const { return FText[size_t(row)]; }
   void Mark(int32_t row, int32_t col, int32_t id) { FMarks[size_t(row)][col] = int16_t(id); }
 
@@ -95,6 +101,9 @@ class TOVSynHighlighter {
   // The lines of FLines and their style arrays, during Execute.
   std::vector<std::u16string_view> FText;
   std::vector<int16_t*> FMarks;
+  IProgress* FProgress = nullptr;
+  int32_t FReportAt = 0;  // the row past which the next report is made
+  bool FStopped = false;
   // The last row that the document's own walk began outside every
   // construct (ExecuteFrom resumes there); -1 while none is known. FResumeRow
   // is the row of the walk under way, FResumable whether it records rows.

@@ -57,7 +57,7 @@ void TOVSynHighlighter::ParseHTML(const char16_t* lang, const char16_t*, int32_t
     std::u16string_view line = Line(row);
     const int32_t len = int32_t(line.size());
     if (col >= len) {
-      ++row;
+      row = NextRow(row);
       col = 0;
       continue;
     }

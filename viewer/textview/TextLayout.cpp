@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "viewer/bitmapfont/FallbackFont.h"
 #include "viewer/textview/HangulJamo.h"
@@ -58,6 +61,22 @@ int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cel
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
 }
 
+// Whether every unit of a line is below 0x80, ORed eight at a time.
+bool IsAscii(std::u16string_view s) {
+  const char16_t* p = s.data();
+  const size_t n = s.size();
+  size_t i = 0;
+  char16_t any = 0;
+#ifdef __SSE2__
+  __m128i wide = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8) wide = _mm_or_si128(wide, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+  const __m128i high = _mm_and_si128(wide, _mm_set1_epi16(int16_t(0xFF80)));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+  for (; i < n; ++i) any |= p[i];
+  return any < 0x80;
+}
+
 }  // namespace
 
 int32_t DecimalDigits(int32_t n) {
@@ -102,9 +121,16 @@ int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t From) const {
   int64_t widest = 0;
   const int32_t n = FLines.Count();
   if (Options.UseBitmapFont) {
+    // A line can be no wider than its length in the widest cells: a line
+    // too short to be the widest is passed over, its text unread.
     const uint8_t* cells = BitmapCells();
-    for (int32_t i = From; i < n; ++i)
-      widest = std::max(widest, BitmapLineWidth(FLines.Line(i), kCell, cells));
+    const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
+    for (int32_t i = From; i < n; ++i) {
+      const std::u16string_view line = FLines.Line(i);
+      if (int64_t(line.size()) * widestChar <= widest) continue;
+      // A tab counts as one cell here, so an ASCII line is one cell a unit.
+      widest = std::max(widest, IsAscii(line) ? int64_t(line.size()) * kCell : BitmapLineWidth(line, kCell, cells));
+    }
   } else {
     for (int32_t i = From; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
   }
@@ -148,12 +174,17 @@ int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line, bool& jamo) const
 // The gutter holds the digits of the row count, which is known only after
 // wrapping; when the rows just made need a wider (or narrower) gutter, they
 // are made again for it, so that no row runs past the right edge.
-void TOVTextLayout::MakeWrapedLines() {
+bool TOVTextLayout::MakeWrapedLines(IProgress* progress) {
   for (int pass = 0; pass < 3; ++pass) {
     const int32_t gutter = GetGutterWidth();
-    WrapRows(gutter);
+    if (!WrapRows(gutter, 0, progress)) {
+      ClearWrapedLines();
+      UseLinesAsRows();
+      return false;
+    }
     if (GetGutterWidth() == gutter) break;
   }
+  return true;
 }
 
 void TOVTextLayout::AppendWrapedLines(int32_t FromLine) {
@@ -161,10 +192,10 @@ void TOVTextLayout::AppendWrapedLines(int32_t FromLine) {
     MakeWrapedLines();
     return;
   }
-  WrapRows(FWrapGutter, FromLine);
+  WrapRows(FWrapGutter, FromLine, nullptr);
 }
 
-void TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine) {
+bool TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine, IProgress* progress) {
   FWrapGutter = gutter;
   const int32_t n = FLines.Count();
   if (fromLine > 0) {
@@ -182,7 +213,10 @@ void TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine) {
   const uint8_t* cells = BitmapCells();
   const int32_t tabPx = TabExtent();
 
+  constexpr int32_t kReportEvery = 1 << 16;  // lines
+  if (progress && !progress->Report(fromLine, n)) return false;
   for (int32_t i = fromLine; i < n; ++i) {
+    if (progress && i % kReportEvery == kReportEvery - 1 && !progress->Report(i, n)) return false;
     const std::u16string_view line = FLines.Line(i);
     const int32_t len = int32_t(line.size());
     if (avail <= 0) {
@@ -214,8 +248,10 @@ void TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine) {
     }
     FWrapedLines.back().Length = len - FWrapedLines.back().Start;
   }
+  if (progress && !progress->Report(n, n)) return false;
   HOffset = 0;
   RowCount = int32_t(FWrapedLines.size());
+  return true;
 }
 
 void TOVTextLayout::ClearWrapedLines() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Progress.h"
 #include "platform/TextMeasurer.h"
 
 namespace orvel {
@@ -105,8 +106,10 @@ class TOVTextLayout {
   int32_t Pitch() const;
   int32_t RowY(int32_t row) const;
 
-  // Display rows.
-  void MakeWrapedLines();
+  // Display rows. With a progress, wrapping reports the lines done and
+  // stops when told to: false then, and no rows are left (the caller turns
+  // wrapping off).
+  bool MakeWrapedLines(IProgress* progress = nullptr);
   // Lines from FromLine on were replaced or added at the end: re-wraps only
   // them, unless the gutter changed width (then every line).
   void AppendWrapedLines(int32_t FromLine);
@@ -142,7 +145,7 @@ class TOVTextLayout {
  private:
   // jamo: whether the line holds conjoining jamo (HangulJamo.h).
   int32_t WrapLineWidth(std::u16string_view line, bool& jamo) const;
-  void WrapRows(int32_t gutter, int32_t fromLine = 0);
+  bool WrapRows(int32_t gutter, int32_t fromLine, IProgress* progress);
 
   const ILineSource& FLines;
   ITextMeasurer& FMeasurer;

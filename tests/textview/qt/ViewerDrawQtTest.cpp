@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/FakeProgress.h"
+
 namespace orvel {
 namespace {
 
@@ -242,6 +244,42 @@ TEST_F(Viewer, WindowsFontModeDrawsWithTheFont) {
   const int hWidth = QFontMetrics(v->font()).horizontalAdvance(QChar(u'H'));
   EXPECT_EQ(Span(2 + v->GetLineHeight(), Rgb(v->GetForeColor())),
             std::make_pair(v->GetGutterWidth(), v->GetGutterWidth() + hWidth));
+}
+
+TEST_F(Viewer, AStoppedLongPassLeavesTheTextUnwrappedAndPlain) {
+  std::vector<std::u16string> lines;
+  for (int i = 0; i < 200000; ++i) lines.push_back(i % 2 ? u"/* a comment */ x" : std::u16string(90, u'w'));
+  Load(lines);
+  v->SetTopIndex(1000);
+  int made = 0;
+  TOVSynTextViewer::TLongPass asked{};
+  v->OnLongPass = [&](TOVSynTextViewer::TLongPass pass) -> std::unique_ptr<IProgress> {
+    ++made;
+    asked = pass;
+    return std::make_unique<test::FakeProgress>(3);
+  };
+
+  v->SetWordWrap(true);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(asked, TOVSynTextViewer::TLongPass::Wrap);
+  EXPECT_FALSE(v->GetWordWrap());
+  EXPECT_EQ(v->GetRowCount(), 200000);
+  EXPECT_EQ(v->GetTopIndex(), 1000);
+
+  v->SetSynLang(u"Test");
+  EXPECT_EQ(asked, TOVSynTextViewer::TLongPass::Highlight);
+  EXPECT_TRUE(v->GetSynLang().empty());
+  EXPECT_FALSE(v->GetStyledDrawing());
+  EXPECT_EQ(v->GetLines().GetStyleID(1, 0), 0);
+
+  // Passes that are not stopped end as without a progress.
+  v->OnLongPass = [](TOVSynTextViewer::TLongPass) { return std::make_unique<test::FakeProgress>(); };
+  v->SetWordWrap(true);
+  EXPECT_TRUE(v->GetWordWrap());
+  EXPECT_GT(v->GetRowCount(), 200000);
+  v->SetSynLang(u"Test");
+  EXPECT_EQ(v->GetSynLang(), u"Test");
+  EXPECT_NE(v->GetLines().GetStyleID(1, 0), 0);
 }
 
 }  // namespace

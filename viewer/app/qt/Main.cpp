@@ -15,6 +15,7 @@
 #include "platform/PlatformUI.h"
 #include "platform/StringTable.h"
 #include "platform/Utf.h"
+#include "platform/qt/QtProgress.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/SettingKeys.h"
 #include "viewer/app/StatusText.h"
@@ -76,6 +77,10 @@ void TMainForm::CreateControls() {
   HexViewer->OnKeyDown = [this](TOVHexViewer*, int key, Qt::KeyboardModifiers shift) {
     HexViewerKeyDown(key, shift);
   };
+  Viewer->OnLongPass = [this](TOVSynTextViewer::TLongPass pass) -> std::unique_ptr<IProgress> {
+    return std::make_unique<TQtProgress>(
+        this, pass == TOVSynTextViewer::TLongPass::Wrap ? tr("Wrapping lines") : tr("Highlighting"));
+  };
 
   StatusPanel0 = new QLabel(this);
   StatusPanel0->setFixedWidth(150);
@@ -122,7 +127,10 @@ void TMainForm::FormShow() {
   ReadRecentFiles();
   RebuildRecentMenu();
   const std::string path = FStartFile ? *FStartFile : GetCommandLineFile(FCommandLine);
-  if (!path.empty()) OpenFile(path, teAuto);
+  // Opened from the event loop, once the window has been handed to the
+  // system: the load may ask about a large file and show its progress, and
+  // those dialogs need the window behind them.
+  if (!path.empty()) QMetaObject::invokeMethod(this, [this, path] { OpenFile(path, teAuto); }, Qt::QueuedConnection);
   ReadEditors();
   BuildEditWithMenu();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);

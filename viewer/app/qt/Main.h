@@ -75,8 +75,8 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  // commandLine: the process's whole command line; FormShow opens the file
-  // it names (GetCommandLineFile).
+  // commandLine: the process's whole command line; FormShow has the file
+  // it names (GetCommandLineFile) opened from the event loop.
   explicit TMainForm(std::string commandLine = {}, QWidget* parent = nullptr);
   // The file FormShow opens, given as it stands (the program's first
   // argument) instead of read from a command-line string.

@@ -66,7 +66,13 @@ bool TOVSynTextViewer::Updating() const { return FLines->GetUpdating(); }
 // Highlights the whole document; the open styles are then collected once,
 // so that drawing anywhere in the document costs the same.
 void TOVSynTextViewer::Execute() {
-  FHighlighter->Execute(FLines.get());
+  const std::unique_ptr<IProgress> progress = MakeProgress(TLongPass::Highlight);
+  FHighlighter->Execute(FLines.get(), progress.get());
+  if (FHighlighter->GetStopped()) {
+    FSynLang.clear();
+    FHighlighter->SetLang(u"");
+    ApplyStyledDrawing(false);
+  }
   FOpenStyles.Invalidate();
   if (FStyledDrawing) FOpenStyles.Build(*FSource);
 }
@@ -76,8 +82,16 @@ void TOVSynTextViewer::SetLineHeight() {
   UpdateScrollBar(TScrollBars::sbVertical);
 }
 
+std::unique_ptr<IProgress> TOVSynTextViewer::MakeProgress(TLongPass pass) const {
+  return OnLongPass ? OnLongPass(pass) : nullptr;
+}
+
 void TOVSynTextViewer::MakeWrapedLines(bool redraw, bool keepTopInRange) {
-  FLayout.MakeWrapedLines();
+  const std::unique_ptr<IProgress> progress = MakeProgress(TLongPass::Wrap);
+  if (!FLayout.MakeWrapedLines(progress.get())) {
+    UnwrapRows();
+    return;
+  }
   FHScrollPos = 0;
   UpdateScrollBar(TScrollBars::sbBoth);
   if (keepTopInRange) KeepTopInRange();
@@ -111,10 +125,13 @@ void TOVSynTextViewer::Rewrap() {
 void TOVSynTextViewer::SetWordWrap(bool value) {
   if (value == GetWordWrap()) return;
   FLayout.Options.WordWrap = value;
-  if (value) {
-    MakeWrapedLines(true);
-    return;
-  }
+  if (value) MakeWrapedLines(true);
+  else UnwrapRows();
+}
+
+// One display row per line, the rows of wrapping given back.
+void TOVSynTextViewer::UnwrapRows() {
+  FLayout.Options.WordWrap = false;
   FLayout.ClearWrapedLines();
   FLayout.MaxStrWidth = FLayout.GetMaxStrWidth();
   FLayout.UseLinesAsRows();

@@ -164,6 +164,13 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   std::function<void(TOVSynTextViewer*, QKeyEvent*)> OnKeyDown, OnKeyPress, OnKeyUp;
   std::function<void(TOVSynTextViewer*, QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;
 
+  // The long passes over the whole document report through the progress
+  // this makes, when it is set, and may be stopped there: a stopped re-wrap
+  // turns word wrap off, a stopped highlighting run leaves the text plain
+  // with no language chosen (never half wrapped or half coloured).
+  enum class TLongPass { Wrap, Highlight };
+  std::function<std::unique_ptr<IProgress>(TLongPass)> OnLongPass;
+
  protected:
   virtual void LinesChange(TOVStringList* sender);
 
@@ -187,6 +194,8 @@ class TOVSynTextViewer : public QAbstractScrollArea {
  private:
   // Ovsyntextviewer.cpp: properties and layout.
   void MakeWrapedLines(bool redraw, bool keepTopInRange = true);
+  void UnwrapRows();
+  std::unique_ptr<IProgress> MakeProgress(TLongPass pass) const;
   void KeepTopInRange();
   void SetLineHeight();
   void Rewrap();

@@ -1,0 +1,22 @@
+#pragma once
+// A progress that records every report and answers stop from report number
+// StopAt (1-based) on; 0: never.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/Progress.h"
+
+namespace orvel::test {
+
+struct FakeProgress : IProgress {
+  explicit FakeProgress(int stopAt = 0) : StopAt(stopAt) {}
+  bool Report(int64_t done, int64_t total) override {
+    Reports.push_back({done, total});
+    return StopAt == 0 || int(Reports.size()) < StopAt;
+  }
+  int StopAt;
+  std::vector<std::pair<int64_t, int64_t>> Reports;
+};
+
+}  // namespace orvel::test
