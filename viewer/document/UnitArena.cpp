@@ -47,28 +47,28 @@ int64_t NowNs() {
 }
 
 // Asks for large pages and makes them at once; false when that was slow.
-bool MakeHuge(void* P, size_t Bytes) {
+bool MakeHuge(void* p, size_t bytes) {
 #if defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
   const int64_t start = NowNs();
-  ::madvise(P, Bytes, MADV_HUGEPAGE);
-  if (::madvise(P, Bytes, MADV_POPULATE_WRITE) != 0) return false;
-  return (NowNs() - start) * int64_t(1 << 20) <= kSlowNsPerMiB * int64_t(Bytes);
+  ::madvise(p, bytes, MADV_HUGEPAGE);
+  if (::madvise(p, bytes, MADV_POPULATE_WRITE) != 0) return false;
+  return (NowNs() - start) * int64_t(1 << 20) <= kSlowNsPerMiB * int64_t(bytes);
 #else
-  (void)P;
-  (void)Bytes;
+  (void)p;
+  (void)bytes;
   return false;
 #endif
 }
 
 }  // namespace
 
-uint16_t* TUnitArena::AllocSlow(size_t Units) {
+uint16_t* TUnitArena::AllocSlow(size_t units) {
   TBlock* b = FCurrent;
-  if (b && b->Size - b->Used >= Units) {  // only the zeroing is missing
+  if (b && b->Size - b->Used >= units) {  // only the zeroing is missing
     uint16_t* p = b->Base + b->Used;
-    size_t dirty = std::min(Units, b->HighWater - b->Used);
+    size_t dirty = std::min(units, b->HighWater - b->Used);
     if (FZeroed) std::memset(p, 0, dirty * 2);
-    b->Used += Units;
+    b->Used += units;
     b->HighWater = std::max(b->HighWater, b->Used);
     ++b->Live;
     return p;
@@ -76,32 +76,32 @@ uint16_t* TUnitArena::AllocSlow(size_t Units) {
   // A run larger than half an ordinary block gets a block of its own, and
   // the current block stays current for the runs that follow.
   size_t next = std::max(FNextSize, kFirstBlock);
-  bool own = Units > next / 2 && Units > kFirstBlock;
+  bool own = units > next / 2 && units > kFirstBlock;
   // Only an ordinary block of texts is sure to be filled: a block of its
   // own holds the room for one line, which may be far larger than the line.
-  TBlock* nb = NewBlock(own ? Units : std::max(next, Units), !own && !FZeroed);
+  TBlock* nb = NewBlock(own ? units : std::max(next, units), !own && !FZeroed);
   if (!own) {
     FNextSize = std::min(next * 2, kLargestBlock);
     FCurrent = nb;
   }
-  nb->Used = nb->HighWater = Units;
+  nb->Used = nb->HighWater = units;
   nb->Live = 1;
   return nb->Base;
 }
 
-TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units, bool Filled) {
-  TBlock nb{nullptr, Units, 0, 0, 0, Units >= kMapFrom};
+TUnitArena::TBlock* TUnitArena::NewBlock(size_t units, bool filled) {
+  TBlock nb{nullptr, units, 0, 0, 0, units >= kMapFrom};
   if (nb.Mapped) {
     // A block of texts is filled at once, so its pages are made in one call
     // rather than one fault each.
-    const bool huge = Filled && Units >= kHugeFrom && WantHuge();
-    const int populate = Filled && !huge ? MAP_POPULATE : 0;
-    void* p = ::mmap(nullptr, Units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
+    const bool huge = filled && units >= kHugeFrom && WantHuge();
+    const int populate = filled && !huge ? MAP_POPULATE : 0;
+    void* p = ::mmap(nullptr, units * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
     if (p == MAP_FAILED) throw EOutOfMemory();
-    if (huge && !MakeHuge(p, Units * 2)) smallBlocksLeft.store(kBlocksAfterSlow, std::memory_order_relaxed);
+    if (huge && !MakeHuge(p, units * 2)) smallBlocksLeft.store(kBlocksAfterSlow, std::memory_order_relaxed);
     nb.Base = static_cast<uint16_t*>(p);
   } else {
-    nb.Base = static_cast<uint16_t*>(FZeroed ? std::calloc(Units, 2) : std::malloc(Units * 2));
+    nb.Base = static_cast<uint16_t*>(FZeroed ? std::calloc(units, 2) : std::malloc(units * 2));
     if (!nb.Base) throw EOutOfMemory();
   }
   const uint16_t* current = FCurrent ? FCurrent->Base : nullptr;
@@ -117,25 +117,25 @@ TUnitArena::TBlock* TUnitArena::NewBlock(size_t Units, bool Filled) {
   return &*at;
 }
 
-void TUnitArena::FreeBlock(TBlock& B) {
-  if (B.Mapped)
-    ::munmap(B.Base, B.Size * 2);
+void TUnitArena::FreeBlock(TBlock& block) {
+  if (block.Mapped)
+    ::munmap(block.Base, block.Size * 2);
   else
-    std::free(B.Base);
-  B.Base = nullptr;
+    std::free(block.Base);
+  block.Base = nullptr;
 }
 
-size_t TUnitArena::FindBlock(const uint16_t* Run) const {
-  auto at = std::upper_bound(FBlocks.begin(), FBlocks.end(), Run,
+size_t TUnitArena::FindBlock(const uint16_t* run) const {
+  auto at = std::upper_bound(FBlocks.begin(), FBlocks.end(), run,
                              [](const uint16_t* p, const TBlock& b) { return p < b.Base; });
   return size_t(at - FBlocks.begin()) - 1;
 }
 
-void TUnitArena::Release(const uint16_t* Run, size_t Units) {
-  if (!Run) return;
-  size_t i = FindBlock(Run);
+void TUnitArena::Release(const uint16_t* run, size_t units) {
+  if (!run) return;
+  size_t i = FindBlock(run);
   TBlock& b = FBlocks[i];
-  if (Run + Units == b.Base + b.Used) b.Used -= Units;  // the newest run
+  if (run + units == b.Base + b.Used) b.Used -= units;  // the newest run
   if (--b.Live > 0) return;
   if (&b == FCurrent) {
     b.Used = 0;

@@ -22,27 +22,27 @@ class TUnitArena {
   TUnitArena(const TUnitArena&) = delete;
   TUnitArena& operator=(const TUnitArena&) = delete;
 
-  // A run of Units 16-bit units (Units > 0); throws EOutOfMemory.
-  uint16_t* Alloc(size_t Units) {
+  // A run of `units` 16-bit units (units > 0); throws EOutOfMemory.
+  uint16_t* Alloc(size_t units) {
     TBlock* b = FCurrent;
-    if (b && b->Size - b->Used >= Units && b->Used == b->HighWater) {
+    if (b && b->Size - b->Used >= units && b->Used == b->HighWater) {
       uint16_t* p = b->Base + b->Used;
-      b->Used += Units;
+      b->Used += units;
       b->HighWater = b->Used;
       ++b->Live;
       return p;
     }
-    return AllocSlow(Units);
+    return AllocSlow(units);
   }
-  // Gives back a run that Alloc(Units) returned.
-  void Release(const uint16_t* Run, size_t Units);
-  // Keeps only the first NewUnits (0 < NewUnits <= Units) of the run that
-  // the last Alloc(Units) returned, so that a run taken for the most a line
-  // can need costs what it holds. Afterwards the run is a run of NewUnits.
-  void Trim(const uint16_t* Run, size_t Units, size_t NewUnits) {
+  // Gives back a run that Alloc(units) returned.
+  void Release(const uint16_t* run, size_t units);
+  // Keeps only the first newUnits (0 < newUnits <= units) of the run that
+  // the last Alloc(units) returned, so that a run taken for the most a line
+  // can need costs what it holds. Afterwards the run is a run of newUnits.
+  void Trim(const uint16_t* run, size_t units, size_t newUnits) {
     TBlock* b = FCurrent;
-    if (!b || Run + Units != b->Base + b->Used) return;
-    b->Used -= Units - NewUnits;
+    if (!b || run + units != b->Base + b->Used) return;
+    b->Used -= units - newUnits;
     if (!FZeroed) b->HighWater = b->Used;  // nothing to clear before reuse
   }
   // Frees every block.
@@ -67,10 +67,10 @@ class TUnitArena {
     bool Mapped;
   };
 
-  uint16_t* AllocSlow(size_t Units);
-  TBlock* NewBlock(size_t Units, bool Filled);
-  void FreeBlock(TBlock& B);
-  size_t FindBlock(const uint16_t* Run) const;
+  uint16_t* AllocSlow(size_t units);
+  TBlock* NewBlock(size_t units, bool filled);
+  void FreeBlock(TBlock& block);
+  size_t FindBlock(const uint16_t* run) const;
 
   bool FZeroed;
   std::vector<TBlock> FBlocks;  // sorted by Base

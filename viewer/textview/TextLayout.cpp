@@ -117,7 +117,7 @@ int32_t TOVTextLayout::GetGutterWidth() const {
   return int16_t(Options.LeftMargin + LineNumWidth());
 }
 
-int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t From) const {
+int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t from) const {
   int64_t widest = 0;
   const int32_t n = FLines.Count();
   if (Options.UseBitmapFont) {
@@ -125,14 +125,14 @@ int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t From) const {
     // too short to be the widest is passed over, its text unread.
     const uint8_t* cells = BitmapCells();
     const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
-    for (int32_t i = From; i < n; ++i) {
+    for (int32_t i = from; i < n; ++i) {
       const std::u16string_view line = FLines.Line(i);
       if (int64_t(line.size()) * widestChar <= widest) continue;
       // A tab counts as one cell here, so an ASCII line is one cell a unit.
       widest = std::max(widest, IsAscii(line) ? int64_t(line.size()) * kCell : BitmapLineWidth(line, kCell, cells));
     }
   } else {
-    for (int32_t i = From; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
+    for (int32_t i = from; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
   }
   return ClampToInt32(widest);
 }
@@ -187,12 +187,12 @@ bool TOVTextLayout::MakeWrapedLines(IProgress* progress) {
   return true;
 }
 
-void TOVTextLayout::AppendWrapedLines(int32_t FromLine) {
-  if (FromLine <= 0 || FWrapedLines.empty() || GetGutterWidth() != FWrapGutter) {
+void TOVTextLayout::AppendWrapedLines(int32_t fromLine) {
+  if (fromLine <= 0 || FWrapedLines.empty() || GetGutterWidth() != FWrapGutter) {
     MakeWrapedLines();
     return;
   }
-  WrapRows(FWrapGutter, FromLine, nullptr);
+  WrapRows(FWrapGutter, fromLine, nullptr);
 }
 
 bool TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine, IProgress* progress) {

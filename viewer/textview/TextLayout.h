@@ -95,8 +95,8 @@ class TOVTextLayout {
   // Width of the line-number column without LeftMargin (0 when hidden).
   int32_t LineNumWidth() const;
   int32_t GetGutterWidth() const;
-  // The widest line from line From on, computed (not the stored MaxStrWidth).
-  int32_t ComputeMaxStrWidth(int32_t From = 0) const;
+  // The widest line from line `from` on, computed (not the stored MaxStrWidth).
+  int32_t ComputeMaxStrWidth(int32_t from = 0) const;
   int32_t GetMaxStrWidth() const;
   int32_t HScrollUnit() const;
 
@@ -110,9 +110,9 @@ class TOVTextLayout {
   // stops when told to: false then, and no rows are left (the caller turns
   // wrapping off).
   bool MakeWrapedLines(IProgress* progress = nullptr);
-  // Lines from FromLine on were replaced or added at the end: re-wraps only
+  // Lines from fromLine on were replaced or added at the end: re-wraps only
   // them, unless the gutter changed width (then every line).
-  void AppendWrapedLines(int32_t FromLine);
+  void AppendWrapedLines(int32_t fromLine);
   void ClearWrapedLines();
   // Not wrapping: RowCount = the line count.
   void UseLinesAsRows();
