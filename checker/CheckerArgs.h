@@ -7,12 +7,12 @@
 namespace orvel {
 
 struct TCheckerArgs {
-  std::u16string Title;       // product name: caption of the window and its boxes
-  std::u16string BuildStamp;  // 12 digits, compared with the update information
-  std::u16string Version;     // kept, never shown
-  std::u16string UpdateURL;   // address of the update information
-  std::u16string Language;    // selects the language file
-  bool ShowUpdateMsg = false; // also report that no newer version exists
+  std::u16string Title;        // product name: caption of the window and its boxes
+  std::u16string BuildStamp;   // 12 digits, compared with the update information
+  std::u16string Version;      // kept, never shown
+  std::u16string UpdateURL;    // address of the update information
+  std::u16string Language;     // selects the language file
+  bool ShowUpdateMsg = false;  // also report that no newer version exists
 };
 
 // The switch word; it counts only spelled exactly so.

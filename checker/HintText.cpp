@@ -2,9 +2,7 @@
 
 namespace orvel {
 
-std::u16string WideGetShortHint(std::u16string_view hint) {
-  return std::u16string(hint.substr(0, hint.find(u'|')));
-}
+std::u16string WideGetShortHint(std::u16string_view hint) { return std::u16string(hint.substr(0, hint.find(u'|'))); }
 
 std::u16string WideGetLongHint(std::u16string_view hint) {
   const size_t bar = hint.find(u'|');

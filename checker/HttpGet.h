@@ -12,8 +12,8 @@ inline constexpr char16_t kCheckerAppTitle[] = u"Orvel Update Checker";
 inline constexpr char16_t kServerConnectionFailed[] = u"Server Connection Failed!";
 
 struct THttpLimits {
-  long TimeoutMs = 15000;         // the whole transfer, connecting included
-  size_t MaxBytes = 64 * 1024;    // a longer body is a failure
+  long TimeoutMs = 15000;       // the whole transfer, connecting included
+  size_t MaxBytes = 64 * 1024;  // a longer body is a failure
 };
 
 // Fetches url (http or https only, agent "quorfHTTP", never through a proxy)

@@ -24,7 +24,6 @@ std::u16string LookupLangText(const std::vector<std::u16string>& lines, int id);
 
 // text with every occurrence of pattern (letter case ignored) replaced,
 // scanning from the left. An empty pattern changes nothing.
-std::u16string WideReplaceAll(std::u16string_view text, std::u16string_view pattern,
-                              std::u16string_view replacement);
+std::u16string WideReplaceAll(std::u16string_view text, std::u16string_view pattern, std::u16string_view replacement);
 
 }  // namespace orvel

@@ -24,9 +24,8 @@ TMark ReadMark(std::u16string_view line, size_t pos) {
   static const struct {
     std::u16string_view tag;
     TMarkKind kind;
-  } kTags[] = {{u"<b>", TMarkKind::BoldOn},      {u"</b>", TMarkKind::BoldOff},
-               {u"<i>", TMarkKind::ItalicOn},    {u"</i>", TMarkKind::ItalicOff},
-               {u"<u>", TMarkKind::UnderlineOn}, {u"</u>", TMarkKind::UnderlineOff},
+  } kTags[] = {{u"<b>", TMarkKind::BoldOn},     {u"</b>", TMarkKind::BoldOff},    {u"<i>", TMarkKind::ItalicOn},
+               {u"</i>", TMarkKind::ItalicOff}, {u"<u>", TMarkKind::UnderlineOn}, {u"</u>", TMarkKind::UnderlineOff},
                {u"</c>", TMarkKind::ColorOff}};
   for (const auto& t : kTags)
     if (At(line, pos, t.tag)) return {t.kind, t.tag.size(), 0};

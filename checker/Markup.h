@@ -15,7 +15,18 @@
 
 namespace orvel {
 
-enum class TMarkKind { Text, BoldOn, BoldOff, ItalicOn, ItalicOff, UnderlineOn, UnderlineOff, ColorOn, ColorOff, Skip };
+enum class TMarkKind {
+  Text,
+  BoldOn,
+  BoldOff,
+  ItalicOn,
+  ItalicOff,
+  UnderlineOn,
+  UnderlineOff,
+  ColorOn,
+  ColorOff,
+  Skip
+};
 
 struct TMark {
   TMarkKind Kind = TMarkKind::Text;

@@ -11,8 +11,7 @@ TUpdateVerdict JudgeUpdateInfo(std::string_view bytes, std::u16string_view build
   TUpdateVerdict verdict;
   const std::vector<std::u16string> lines = SplitTextLines(AnsiToWide(bytes));
   const std::u16string_view signature(kUpdateSignature);
-  if (lines.size() < 3 || std::u16string_view(lines[0]).substr(0, signature.size()) != signature)
-    return verdict;
+  if (lines.size() < 3 || std::u16string_view(lines[0]).substr(0, signature.size()) != signature) return verdict;
   verdict.Outcome = CompareText(lines[1], buildStamp) > 0 ? TUpdateOutcome::Newer : TUpdateOutcome::NotNewer;
   verdict.Version = lines[2];
   return verdict;

@@ -66,12 +66,9 @@ inline TLines Decoded(TOVTextEncoding encoding, const uint8_t* data, size_t size
   }
   auto bytes = ExactCopy(data, size);
   TOVStringList list;
-  if (encoding == teUnicode)
-    list.SetUnicodeTextStr(reinterpret_cast<const char16_t*>(bytes.get()), int64_t(size));
-  else if (encoding == teUtf8)
-    list.SetUtf8TextStr(reinterpret_cast<const char*>(bytes.get()), int64_t(size));
-  else
-    list.SetTextStr(reinterpret_cast<const char*>(bytes.get()), int64_t(size));
+  if (encoding == teUnicode) list.SetUnicodeTextStr(reinterpret_cast<const char16_t*>(bytes.get()), int64_t(size));
+  else if (encoding == teUtf8) list.SetUtf8TextStr(reinterpret_cast<const char*>(bytes.get()), int64_t(size));
+  else list.SetTextStr(reinterpret_cast<const char*>(bytes.get()), int64_t(size));
   return ListLines(list);
 }
 

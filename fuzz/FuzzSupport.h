@@ -61,12 +61,12 @@ inline void InstallSilentUI() {
 
 // A broken property is a finding like a crash: report it and abort, so that
 // libFuzzer keeps the input.
-#define ORVEL_FUZZ_CHECK(cond)                                                   \
-  do {                                                                            \
-    if (!(cond)) {                                                                \
+#define ORVEL_FUZZ_CHECK(cond)                                                         \
+  do {                                                                                 \
+    if (!(cond)) {                                                                     \
       std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #cond); \
-      std::abort();                                                               \
-    }                                                                             \
+      std::abort();                                                                    \
+    }                                                                                  \
   } while (0)
 
 // Takes the fuzzer's bytes front to back.

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loaded.LoadFromFile(path, asked);
     ORVEL_FUZZ_CHECK(asked == teAuto || loaded.GetEncoding() == asked);
     ORVEL_FUZZ_CHECK(fuzz::LinesAreClean(loaded));
-    ORVEL_FUZZ_CHECK(fuzz::ListLines(loaded) == fuzz::Decoded(loaded.GetEncoding(), data, size, loaded.GetBigEndian()));
+    ORVEL_FUZZ_CHECK(fuzz::ListLines(loaded) ==
+                     fuzz::Decoded(loaded.GetEncoding(), data, size, loaded.GetBigEndian()));
   }
   return 0;
 }

@@ -20,10 +20,12 @@ std::string Repeat(std::string_view unit, size_t times, std::string_view end = {
   return s += end;
 }
 const std::string kFillers[] = {
-    Repeat("a", 64),                                    // one long line
-    Repeat("a", 63, "\n"),   Repeat("a", 62, "\r\n"),  Repeat("a", 63, "\r"),
-    Repeat("\xEA\xB0\x80", 21, "\n"),                   // UTF-8
-    Repeat("\xB0\xA1", 31, "\r\n"),                      // code page 949
+    Repeat("a", 64),  // one long line
+    Repeat("a", 63, "\n"),
+    Repeat("a", 62, "\r\n"),
+    Repeat("a", 63, "\r"),
+    Repeat("\xEA\xB0\x80", 21, "\n"),                                     // UTF-8
+    Repeat("\xB0\xA1", 31, "\r\n"),                                       // code page 949
     Repeat(std::string_view("a\0", 2), 31, std::string_view("\n\0", 2)),  // UTF-16LE
 };
 
@@ -50,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TOVStringList loaded;
   loaded.LoadFromFile(path, teAuto);
   ORVEL_FUZZ_CHECK(fuzz::LinesAreClean(loaded));
-  ORVEL_FUZZ_CHECK(fuzz::ListLines(loaded) ==
-                   fuzz::Decoded(loaded.GetEncoding(), reinterpret_cast<const uint8_t*>(text.data()), text.size(),
-                                  loaded.GetBigEndian()));
+  ORVEL_FUZZ_CHECK(fuzz::ListLines(loaded) == fuzz::Decoded(loaded.GetEncoding(),
+                                                            reinterpret_cast<const uint8_t*>(text.data()),
+                                                            text.size(), loaded.GetBigEndian()));
   return 0;
 }

@@ -17,10 +17,8 @@ struct TFontFile {
   int64_t Size, OtherSize;
 };
 constexpr TFontFile kFiles[] = {
-    {"fuzz.han", kHanFontSize, kHanFontSizeNoBlank},
-    {"fuzz.eng", kEngFontSize, kEngFontSize / 2},
-    {"fuzz.ksg", kKSGFontSize, kKSGFontSize / 2},
-    {"fuzz.spc", kSPCFontMaxSize, kSPCFontShortSize},
+    {"fuzz.han", kHanFontSize, kHanFontSizeNoBlank},       {"fuzz.eng", kEngFontSize, kEngFontSize / 2},
+    {"fuzz.ksg", kKSGFontSize, kKSGFontSize / 2},          {"fuzz.spc", kSPCFontMaxSize, kSPCFontShortSize},
     {kHanjaFontName, kHanjaFontSize, kHanjaFontSize - 32},
 };
 

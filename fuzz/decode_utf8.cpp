@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (decode::HasUtf8Mark(data, int64_t(size))) text.remove_prefix(3);
   bool bad = false;
   const size_t checked = decode::CheckUtf8(reinterpret_cast<const uint8_t*>(text.data()), text.size(), bad);
-  if (!bad && checked == text.size())
-    ORVEL_FUZZ_CHECK(fuzz::ListLines(list) == fuzz::ExpectedLines(FromUtf8(text)));
+  if (!bad && checked == text.size()) ORVEL_FUZZ_CHECK(fuzz::ListLines(list) == fuzz::ExpectedLines(FromUtf8(text)));
   return 0;
 }

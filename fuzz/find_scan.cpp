@@ -14,8 +14,9 @@ namespace {
 // characters the scan treats specially (spaces and delimiters, letters with
 // several case variants, surrogates).
 std::u16string Units(std::string_view bytes) {
-  static const char16_t kSpecial[] = {u' ', u'.', u'a', u'A', u'k', u'K', 0x212A, u'\u00DF', u'\u1E9E',
-                                      u'\u03A3', u'\u03C3', u'\u03C2', 0xD83D, 0xDE00, u'\uD55C', u'_'};
+  static const char16_t kSpecial[] = {u' ',   u'.',      u'a',      u'A',      u'k',      u'K',
+                                      0x212A, u'\u00DF', u'\u1E9E', u'\u03A3', u'\u03C3', u'\u03C2',
+                                      0xD83D, 0xDE00,    u'\uD55C', u'_'};
   std::u16string s;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const uint8_t lo = uint8_t(bytes[i]), hi = uint8_t(bytes[i + 1]);

@@ -4,9 +4,9 @@
 // lang folder.
 #include <filesystem>
 
-#include "fuzz/FuzzSupport.h"
 #include "checker/LangFile.h"
 #include "checker/Markup.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/Utf.h"
 
 using namespace orvel;

@@ -1,8 +1,8 @@
 // The language registry "langlink.ini" read from any bytes, and extensions
 // looked up in the table it gives.
 #include "fuzz/FuzzSupport.h"
-#include "platform/Utf.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Utf.h"
 #include "viewer/highlight/LangLinks.h"
 
 using namespace orvel;
@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first entry of an extension decides its language.
     const std::u16string_view ext = std::u16string_view(entry).substr(0, eq);
     const int32_t first = FindExtEntry(links.ExtLangMap, ext);
-    ORVEL_FUZZ_CHECK(first >= 0 && LangOfExtension(links.ExtLangMap, ext) ==
-                                       links.ExtLangMap[size_t(first)].substr(
-                                           links.ExtLangMap[size_t(first)].find(u'=') + 1));
+    ORVEL_FUZZ_CHECK(first >= 0 &&
+                     LangOfExtension(links.ExtLangMap, ext) ==
+                         links.ExtLangMap[size_t(first)].substr(links.ExtLangMap[size_t(first)].find(u'=') + 1));
   }
   // The bytes as a path: both extension rules agree on it.
   const std::string asPath(reinterpret_cast<const char*>(data), size);

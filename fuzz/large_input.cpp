@@ -47,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = Grow(piece, shape);
 
   switch (parser % 9) {
-    case 0:
-      ParseLangLinks(SplitUtf8Lines(text));
-      break;
+    case 0: ParseLangLinks(SplitUtf8Lines(text)); break;
     case 1: {  // the settings file, with its lists taken as the viewer takes them
       TMemIniFile ini("");
       ini.SetText("[Recent]\n" + text + "[FindHistory]\n" + text);
@@ -94,9 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       list.SetUnicodeTextStr(units.data(), int64_t(units.size() * 2));
       break;
     }
-    case 7:
-      DecodeLangFile(text);
-      break;
+    case 7: DecodeLangFile(text); break;
     case 8:
       JudgeUpdateInfo(text, u"202612240000");
       GetCommandLineFile(text);

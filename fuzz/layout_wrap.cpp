@@ -87,14 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ORVEL_FUZZ_CHECK(r < rows.size() && rows[r].Line == line && rows[r].Start == at);
         // Only an empty line, or a line whose first character alone is
         // wider than the row, has an empty row (its first).
-        ORVEL_FUZZ_CHECK(rows[r].Length > 0 || len == 0 || (at == 0 && r + 1 < rows.size() &&
-                                                            rows[r + 1].Line == line && rows[r + 1].Start == 0));
+        ORVEL_FUZZ_CHECK(rows[r].Length > 0 || len == 0 ||
+                         (at == 0 && r + 1 < rows.size() && rows[r + 1].Line == line && rows[r + 1].Start == 0));
         ORVEL_FUZZ_CHECK(layout.WrapedToOrigin({0, int32_t(r)}) == (TPoint{at, line}));
         // A column where one row ends and the next begins is the end of the
         // first of them.
         const TPoint wrapped = layout.OriginToWraped({at, line});
-        ORVEL_FUZZ_CHECK(wrapped == (TPoint{0, int32_t(r)}) ||
-                         (r > 0 && rows[r - 1].Line == line && wrapped == (TPoint{rows[r - 1].Length, int32_t(r) - 1})));
+        ORVEL_FUZZ_CHECK(
+            wrapped == (TPoint{0, int32_t(r)}) ||
+            (r > 0 && rows[r - 1].Line == line && wrapped == (TPoint{rows[r - 1].Length, int32_t(r) - 1})));
         at += rows[r].Length;
         ++r;
       } while (at < len);

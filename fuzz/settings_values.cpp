@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = RecentPath(line);
     const int32_t row = int32_t(line.size() % 1000);
     // A hand-edited list may name a file twice; the first entry is found.
-    const bool once = std::count_if(recent.begin(), recent.end(),
-                                    [&](const std::string& r) { return RecentPath(r) == path; }) <= 1;
+    const bool once =
+        std::count_if(recent.begin(), recent.end(), [&](const std::string& r) { return RecentPath(r) == path; }) <= 1;
     RememberTopIndex(recent, path, row);
     ORVEL_FUZZ_CHECK(recent.size() <= size_t(settings::kMaxRecent));
     if (once) ORVEL_FUZZ_CHECK(GetSavedTopIndex(recent, path) == row);

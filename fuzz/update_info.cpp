@@ -1,8 +1,8 @@
 // The update information as the server sends it, judged against a build
 // stamp; both come from the bytes (the stamp up to the first zero byte,
 // since it arrives on the command line), and so does the label format.
-#include "fuzz/FuzzSupport.h"
 #include "checker/UpdateInfo.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/Utf.h"
 
 using namespace orvel;

@@ -3,9 +3,9 @@
 #include "platform/AsciiRun.h"
 
 #include <memory>
-#include <vector>
 #include <unicode/ucnv.h>
 #include <unicode/uset.h>
+#include <vector>
 
 namespace orvel {
 namespace {
@@ -53,8 +53,8 @@ void BuildPairs(UConverter* cnv, AnsiTables& t) {
   const char* source = bytes.data();
   UErrorCode err = U_ZERO_ERROR;
   ucnv_resetToUnicode(cnv);
-  ucnv_toUnicode(cnv, &target, units.data() + units.size(), &source, bytes.data() + bytes.size(),
-                 offsets.data(), true, &err);
+  ucnv_toUnicode(cnv, &target, units.data() + units.size(), &source, bytes.data() + bytes.size(), offsets.data(),
+                 true, &err);
   if (U_FAILURE(err)) return;
   const size_t n = size_t(target - units.data());
   std::vector<uint8_t> fromLead(pairOf.size()), fromTrail(pairOf.size());
@@ -62,7 +62,10 @@ void BuildPairs(UConverter* cnv, AnsiTables& t) {
   for (size_t i = 0; i < n; ++i) {
     const size_t triple = size_t(offsets[i]) / 3;
     switch (offsets[i] % 3) {
-      case 0: ++fromLead[triple]; unit[triple] = char16_t(units[i]); break;
+      case 0:
+        ++fromLead[triple];
+        unit[triple] = char16_t(units[i]);
+        break;
       case 1: ++fromTrail[triple]; break;
       default: break;
     }
@@ -99,8 +102,8 @@ void BuildCodes(UConverter* cnv, AnsiTables& t) {
   ucnv_setFallback(cnv, true);
   ucnv_resetFromUnicode(cnv);
   ucnv_setFromUCallBack(cnv, UCNV_FROM_U_CALLBACK_SKIP, nullptr, nullptr, nullptr, &err);
-  ucnv_fromUnicode(cnv, &target, bytes.data() + bytes.size(), &source, units.data() + units.size(),
-                   offsets.data(), true, &err);
+  ucnv_fromUnicode(cnv, &target, bytes.data() + bytes.size(), &source, units.data() + units.size(), offsets.data(),
+                   true, &err);
   if (U_FAILURE(err)) return;
   const size_t n = size_t(target - bytes.data());
   for (size_t i = 0; i < n;) {

@@ -17,14 +17,13 @@ std::u16string RangeMessage(std::u16string_view context, int64_t index) {
 EOrvelError::EOrvelError(std::u16string message)
     : std::runtime_error(ToUtf8(message)), FMessage(std::move(message)) {}
 
-ERangeError::ERangeError(std::u16string_view context, int64_t index)
-    : EOrvelError(RangeMessage(context, index)) {}
+ERangeError::ERangeError(std::u16string_view context, int64_t index) : EOrvelError(RangeMessage(context, index)) {}
 
 EOutOfMemory::EOutOfMemory() : EOrvelError(LoadStr(1501)) {}
 
 EConvertError::EConvertError(std::u16string_view sourceClass, std::u16string_view targetClass)
-    : EOrvelError(u"Cannot assign a " + std::u16string(sourceClass) + u" to a " +
-                  std::u16string(targetClass) + u".") {}
+    : EOrvelError(u"Cannot assign a " + std::u16string(sourceClass) + u" to a " + std::u16string(targetClass) +
+                  u".") {}
 
 void ThrowRangeError(std::u16string_view context, int64_t index) { throw ERangeError(context, index); }
 

@@ -115,8 +115,7 @@ std::optional<int64_t> ProcessIdOfSocketName(std::string_view name) {
   if (name.empty() || name.size() > 10 || name.front() == '0') return std::nullopt;
   int64_t pid = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
-  if (error != std::errc() || end != name.data() + name.size() || pid <= 0 || pid > INT32_MAX)
-    return std::nullopt;
+  if (error != std::errc() || end != name.data() + name.size() || pid <= 0 || pid > INT32_MAX) return std::nullopt;
   return pid;
 }
 

@@ -46,8 +46,7 @@ const char16_t* LoadStr(int id) {
 
 std::string LoadStrUtf8(int id) { return ToUtf8(LoadStr(id)); }
 
-std::u16string ReplaceFirst(std::u16string_view format, std::u16string_view placeholder,
-                            std::u16string_view value) {
+std::u16string ReplaceFirst(std::u16string_view format, std::u16string_view placeholder, std::u16string_view value) {
   std::u16string r(format);
   size_t at = r.find(placeholder);
   if (at != std::u16string::npos) r.replace(at, placeholder.size(), value);

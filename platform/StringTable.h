@@ -12,7 +12,6 @@ std::string LoadStrUtf8(int id);
 // Replaces the first occurrence of placeholder (for example u"%s") in format
 // with value. The format is never interpreted otherwise, so a '%' in a value
 // or elsewhere in the text stays as it is.
-std::u16string ReplaceFirst(std::u16string_view format, std::u16string_view placeholder,
-                            std::u16string_view value);
+std::u16string ReplaceFirst(std::u16string_view format, std::u16string_view placeholder, std::u16string_view value);
 
 }  // namespace orvel

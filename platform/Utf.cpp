@@ -10,20 +10,35 @@ std::u16string FromUtf8(std::string_view s) {
   size_t i = 0;
   while (i < n) {
     unsigned c = p[i];
-    if (c < 0x80) { out.push_back(char16_t(c)); ++i; continue; }
+    if (c < 0x80) {
+      out.push_back(char16_t(c));
+      ++i;
+      continue;
+    }
     int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-    if (len == 0 || c > 0xF4 || i + len > n) { out.push_back(u'\uFFFD'); ++i; continue; }
+    if (len == 0 || c > 0xF4 || i + len > n) {
+      out.push_back(u'\uFFFD');
+      ++i;
+      continue;
+    }
     char32_t cp = c & (0x7F >> len);
     bool ok = true;
     for (int k = 1; k < len; ++k) {
       unsigned t = p[i + k];
-      if ((t & 0xC0) != 0x80) { ok = false; break; }
+      if ((t & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (t & 0x3F);
     }
-    if (ok && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-               (cp >= 0xD800 && cp <= 0xDFFF)))
+    if (ok &&
+        ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)))
       ok = false;
-    if (!ok) { out.push_back(u'\uFFFD'); ++i; continue; }
+    if (!ok) {
+      out.push_back(u'\uFFFD');
+      ++i;
+      continue;
+    }
     if (cp >= 0x10000) {
       cp -= 0x10000;
       out.push_back(char16_t(0xD800 + (cp >> 10)));

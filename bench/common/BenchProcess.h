@@ -19,9 +19,7 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-inline double SecondsSince(Clock::time_point t0) {
-  return std::chrono::duration<double>(Clock::now() - t0).count();
-}
+inline double SecondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1.
 inline long StatusKiB(const char* field) {

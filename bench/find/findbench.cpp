@@ -25,7 +25,7 @@ namespace {
 
 struct Search {
   const char* label;
-  const char* text;  // UTF-8
+  const char* text;     // UTF-8
   const char* options;  // c case, w whole words, b backward
   const char* grepFlags;
 };
@@ -80,26 +80,27 @@ int main(int argc, char** argv) {
       std::string grepOut, rgOut;
       std::vector<std::string> grep = {"grep", s.grepFlags, "--", s.text, path};
       std::vector<std::string> rg = {"rg", s.grepFlags, "--no-config", "--", s.text, path};
-      const std::vector<bench::Stats> t = bench::Interleaved(
-          repeats, {[&] {
-                      const auto t0 = bench::Clock::now();
-                      const orvel::TSearchPattern pattern(text, o.MatchCase, o.WholeWords);
-                      hit = orvel::FindInLines(lines, pattern, o.Backward, start, o.Backward ? 0 : last);
-                      return bench::SecondsSince(t0);
-                    },
-                    [&] { return bench::TimeProgram(grep, &grepOut, true); },
-                    [&] { return bench::TimeProgram(rg, &rgOut, true); }});
+      const std::vector<bench::Stats> t =
+          bench::Interleaved(repeats, {[&] {
+        const auto t0 = bench::Clock::now();
+        const orvel::TSearchPattern pattern(text, o.MatchCase, o.WholeWords);
+        hit = orvel::FindInLines(lines, pattern, o.Backward, start, o.Backward ? 0 : last);
+        return bench::SecondsSince(t0);
+                                       },
+                                       [&] { return bench::TimeProgram(grep, &grepOut, true); },
+                                       [&] { return bench::TimeProgram(rg, &rgOut, true); }});
       // rg -c prints nothing when it counts nothing.
       if (hit != orvel::kNoPoint || grepOut != "0" || !rgOut.empty())
-        std::fprintf(stderr, "warning: \"%s\" occurs in %s (ours %d:%d, grep %s, rg %s)\n", s.text, in.file,
-                     hit.Y, hit.X, grepOut.c_str(), rgOut.c_str());
+        std::fprintf(stderr, "warning: \"%s\" occurs in %s (ours %d:%d, grep %s, rg %s)\n", s.text, in.file, hit.Y,
+                     hit.X, grepOut.c_str(), rgOut.c_str());
       std::printf("%-18s %-22s %7.4f %7.4f %6.2f %7.4f %7.4f %7.4f %7.4f %6.2f %6.2f\n", in.file, s.label, t[0].min,
                   t[0].median, utf16Bytes / t[0].median / 1e9, t[1].min, t[1].median, t[2].min, t[2].median,
                   t[1].median / t[0].median, t[2].median / t[0].median);
       std::fflush(stdout);
     }
   }
-  std::printf("/grep, /rg = the peer's median / ours (above 1: ours is faster). Ours scans the loaded UTF-16\n"
-              "text in memory; grep and rg are whole processes reading the file's bytes. GB/s: UTF-16 at our median.\n");
+  std::printf(
+      "/grep, /rg = the peer's median / ours (above 1: ours is faster). Ours scans the loaded UTF-16\n"
+      "text in memory; grep and rg are whole processes reading the file's bytes. GB/s: UTF-16 at our median.\n");
   return 0;
 }

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     for (int32_t i = 0; i < lines.GetCount(); ++i) units += lines.GetLength(i);
     const int32_t last = lines.GetCount() - 1;
     bool holdsJamo = false;
-    Row(in.file, "jamo scan of the document", repeats, units,
+    Row(
+        in.file, "jamo scan of the document", repeats, units,
         [&] { holdsJamo = orvel::hangul::HoldsConjoiningJamo(lines); },
         [&] { return holdsJamo ? "holds jamo" : "none"; });
     const auto known = [&] { return holdsJamo; };
@@ -80,33 +81,48 @@ int main(int argc, char** argv) {
     orvel::TFindOptions exact;
     exact.MatchCase = true;
     orvel::TTextHit found;
-    const auto hitNote = [&] { return found.At == orvel::kNoPoint ? std::string() : "found at line " + std::to_string(found.At.Y); };
-    Row(in.file, "plain scan, exact", repeats, units, [&] {
-          const orvel::TSearchPattern pattern(missing, true, false);
-          found.At = orvel::FindInLines(lines, pattern, false, {0, 0}, last);
-        }, hitNote);
-    Row(in.file, "matcher, options off, exact", repeats, units, [&] {
-          const orvel::TTextMatcher matcher(missing, exact, known);
-          found = matcher.Find(lines, false, {0, 0}, last);
-        }, hitNote);
+    const auto hitNote = [&] {
+      return found.At == orvel::kNoPoint ? std::string() : "found at line " + std::to_string(found.At.Y);
+    };
+    Row(
+        in.file, "plain scan, exact", repeats, units,
+        [&] {
+      const orvel::TSearchPattern pattern(missing, true, false);
+      found.At = orvel::FindInLines(lines, pattern, false, {0, 0}, last);
+        },
+        hitNote);
+    Row(
+        in.file, "matcher, options off, exact", repeats, units,
+        [&] {
+      const orvel::TTextMatcher matcher(missing, exact, known);
+      found = matcher.Find(lines, false, {0, 0}, last);
+        },
+        hitNote);
     if (*in.initials) {
       orvel::TFindOptions initials;
       initials.InitialConsonants = true;
       const std::u16string text = orvel::FromUtf8(in.initials);
-      Row(in.file, "initials", repeats, units, [&] {
-            const orvel::TTextMatcher matcher(text, initials, known);
-            found = matcher.Find(lines, false, {0, 0}, last);
-          }, hitNote);
-      Row(in.file, "jamo text (Hangul matcher), exact", repeats, units, [&] {
-            const orvel::TTextMatcher matcher(missing, exact, [] { return true; });
-            found = matcher.Find(lines, false, {0, 0}, last);
-          }, hitNote);
+      Row(
+          in.file, "initials", repeats, units,
+          [&] {
+        const orvel::TTextMatcher matcher(text, initials, known);
+        found = matcher.Find(lines, false, {0, 0}, last);
+          },
+          hitNote);
+      Row(
+          in.file, "jamo text (Hangul matcher), exact", repeats, units,
+          [&] {
+        const orvel::TTextMatcher matcher(missing, exact, [] { return true; });
+        found = matcher.Find(lines, false, {0, 0}, last);
+          },
+          hitNote);
     }
     const std::u16string frequent = orvel::FromUtf8(in.frequent);
     const orvel::TTextMatcher counter(frequent, exact, known);
     orvel::TMatchCount count;
     const std::atomic<bool> cancel{false};
-    Row(in.file, "count, exact", repeats, units, [&] { orvel::CountMatches(lines, counter, cancel, count); },
+    Row(
+        in.file, "count, exact", repeats, units, [&] { orvel::CountMatches(lines, counter, cancel, count); },
         [&] { return std::to_string(count.Total) + " matches of \"" + in.frequent + "\""; });
   }
   return 0;

@@ -14,8 +14,8 @@
 //    files, each a whole process ("followbench --once FILE"), against
 //    "zcat <file>.gz | iconv -f UTF-8 -t UTF-16LE" on the same file, turns
 //    alternating; minimum and median of REPEATS runs of both.
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -182,13 +182,13 @@ int main(int argc, char** argv) {
   const FollowResult f = Follow(folder, seconds);
   std::printf("Following a log written at 100,000 lines/s for %.0f s:\n", seconds);
   std::printf("  lines written %ld, taken in %ld\n", f.written, f.taken);
-  std::printf("  write to drawn row: median %.1f ms, 99th percentile %.1f ms, worst %.1f ms\n", f.medianMs,
-              f.p99Ms, f.worstMs);
+  std::printf("  write to drawn row: median %.1f ms, 99th percentile %.1f ms, worst %.1f ms\n", f.medianMs, f.p99Ms,
+              f.worstMs);
   std::printf("  worst lateness of a 10 ms timer on the window's thread: %.1f ms\n\n", f.worstTimerLagMs);
   std::fflush(stdout);
 
-  std::printf("%-24s %7s %9s %9s %9s %9s %7s\n", "gzip of", "MiB gz", "ours min", "ours med", "peer min",
-              "peer med", "ratio");
+  std::printf("%-24s %7s %9s %9s %9s %9s %7s\n", "gzip of", "MiB gz", "ours min", "ours med", "peer min", "peer med",
+              "ratio");
   for (const char* file : {"ko-utf8-100m.txt", "ascii-100m.log"}) {
     const std::string gz = dir + "/" + file + ".gz";
     struct stat st;
@@ -196,18 +196,22 @@ int main(int argc, char** argv) {
       std::printf("%-24s missing (run.sh makes it)\n", file);
       continue;
     }
-    const std::vector<bench::Stats> t = bench::Interleaved(
-        repeats, {[&] { return bench::TimeProgram({exe, "--once", gz}); },
-                  [&] { return bench::TimeProgram({"sh", "-c", "zcat \"$0\" | iconv -f UTF-8 -t UTF-16LE", gz}); }});
+    const std::vector<bench::Stats> t = bench::Interleaved(repeats, {[&] {
+      return bench::TimeProgram({exe, "--once", gz});
+                                                                     },
+                                                                     [&] {
+      return bench::TimeProgram({"sh", "-c", "zcat \"$0\" | iconv -f UTF-8 -t UTF-16LE", gz});
+    }});
     const bench::Stats ours = t[0], peer = t[1];
     std::printf("%-24s %7.1f %9.3f %9.3f %9.3f %9.3f %7.2f\n", file, double(st.st_size) / 1048576.0, ours.min,
                 ours.median, peer.min, peer.median, ours.median > 0 ? peer.median / ours.median : 0.0);
     std::fflush(stdout);
   }
   std::filesystem::remove_all(folder);
-  std::printf("ours = LoadFromFile of the .gz (decompress, detect, decode into lines), each run a whole\n"
-              "process; peer = zcat FILE.gz | iconv -f UTF-8 -t UTF-16LE > /dev/null. Seconds, %d runs\n"
-              "each, turns alternating. ratio = peer median / our median (>= 1.0: we are at least as fast).\n",
-              repeats);
+  std::printf(
+      "ours = LoadFromFile of the .gz (decompress, detect, decode into lines), each run a whole\n"
+      "process; peer = zcat FILE.gz | iconv -f UTF-8 -t UTF-16LE > /dev/null. Seconds, %d runs\n"
+      "each, turns alternating. ratio = peer median / our median (>= 1.0: we are at least as fast).\n",
+      repeats);
   return 0;
 }

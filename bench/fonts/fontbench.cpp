@@ -56,8 +56,8 @@ struct Figures {
     largest = std::max(largest, d);
   }
   void Print(const char* what) const {
-    std::printf("%-26s %8.0f of %8.0f identical (%.1f%%), mean %.2f differing pixels, largest %d\n",
-                what, identical, count, 100.0 * identical / count, differing / count, largest);
+    std::printf("%-26s %8.0f of %8.0f identical (%.1f%%), mean %.2f differing pixels, largest %d\n", what, identical,
+                count, 100.0 * identical / count, differing / count, largest);
   }
 };
 
@@ -68,9 +68,9 @@ std::string Syllable(int s) { return ToUtf8(std::u16string(1, char16_t(0xAC00 + 
 // all, and the most frequent of them.
 void PrintConflicts(const std::vector<TGlyphBits>& syllables, const std::vector<double>& counts,
                     const std::vector<int>& list) {
-  static const char16_t* const kJamo[3] = {
-      u"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ", u"ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ",
-      u"ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ"};
+  static const char16_t* const kJamo[3] = {u"ㄱㄲㄴㄷㄸㄹㅁㅂㅃㅅㅆㅇㅈㅉㅊㅋㅌㅍㅎ",
+                                           u"ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ",
+                                           u"ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ"};
   static const char* const kRole[3] = {"initial", "vowel", "final"};
   std::printf("what keeps them from being exact (the syllables sharing a piece that need it drawn otherwise):\n");
   const std::vector<TExactConflicts> conflicts = ExactConflicts(syllables, FitWeights(counts), list);
@@ -78,15 +78,16 @@ void PrintConflicts(const std::vector<TGlyphBits>& syllables, const std::vector<
     const int s = list[i];
     const THangulParts p = HangulParts(SyllableToJohab(char16_t(0xAC00 + s)));
     const int index[3] = {p.Initial, p.Vowel, p.Final}, set[3] = {p.InitialSet, p.VowelSet, p.FinalSet};
-    std::printf("  %s %6.0f:%s", Syllable(s).c_str(), counts[size_t(s)], conflicts[i].Alone ? "" : " not even alone;");
+    std::printf("  %s %6.0f:%s", Syllable(s).c_str(), counts[size_t(s)],
+                conflicts[i].Alone ? "" : " not even alone;");
     for (int k = 0; k < 3; ++k) {
       std::vector<int> with = conflicts[i].With[size_t(k)];
       double total = 0;
       for (int t : with) total += counts[size_t(t)];
       if (total == 0) continue;
       std::stable_sort(with.begin(), with.end(), [&](int a, int b) { return counts[size_t(a)] > counts[size_t(b)]; });
-      std::printf(" %s %s set %d against %.0f (", kRole[k],
-                  ToUtf8(std::u16string(1, kJamo[k][index[k] - 1])).c_str(), set[k], total);
+      std::printf(" %s %s set %d against %.0f (", kRole[k], ToUtf8(std::u16string(1, kJamo[k][index[k] - 1])).c_str(),
+                  set[k], total);
       for (size_t j = 0; j < std::min<size_t>(4, with.size()) && counts[size_t(with[j])] > 0; ++j)
         std::printf("%s%s %.0f", j ? ", " : "", Syllable(with[j]).c_str(), counts[size_t(with[j])]);
       std::printf(");");
@@ -118,8 +119,7 @@ int main(int argc, char** argv) {
   // Defaults: the fonts of the build this program belongs to, and the sheet
   // beside the program.
   const std::string fonts =
-      argc > 1 ? argv[1]
-               : std::filesystem::weakly_canonical(ProgramFolder() + "/../../bin/Fonts").string();
+      argc > 1 ? argv[1] : std::filesystem::weakly_canonical(ProgramFolder() + "/../../bin/Fonts").string();
   const std::string hex = argc > 2 ? argv[2] : "/usr/share/unifont/unifont.hex";
   const std::string freq = argc > 3 ? argv[3] : ORVEL_SYLLABLE_FREQ;
   const std::string sheet = argc > 4 ? argv[4] : JoinPath(ProgramFolder(), "font-contact-sheet.png");
@@ -203,12 +203,15 @@ int main(int argc, char** argv) {
   for (int s = 0; s < kSyllables; ++s) worst[size_t(s)] = s;
   std::stable_sort(worst.begin(), worst.end(), [&](int a, int b) { return diff[size_t(a)] > diff[size_t(b)]; });
   for (int i = 0; i < 40; ++i) shown.push_back(char16_t(0xAC00 + worst[size_t(i)]));
-  const std::u16string sample = u"문서 운영 원본 분류 준비 눈 완료 중요 왕 된 군 권한 대한민국 원화 환율 괜찮은 회의 결과";
+  const std::u16string sample =
+      u"문서 운영 원본 분류 준비 눈 완료 중요 왕 된 군 권한 대한민국 원화 환율 괜찮은 회의 결과";
   if (!WriteContactSheet(sheet, sample, shown, unifont)) {
     std::fprintf(stderr, "fontbench: cannot write %s\n", sheet.c_str());
     return 1;
   }
-  std::printf("contact sheet: %s (costliest first; composed; composed with extra ink red, missing ink orange; "
-              "Unifont)\n", sheet.c_str());
+  std::printf(
+      "contact sheet: %s (costliest first; composed; composed with extra ink red, missing ink orange; "
+      "Unifont)\n",
+      sheet.c_str());
   return 0;
 }

@@ -10,8 +10,8 @@
 #include "platform/FileUtil.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
-#include "viewer/export/HtmlExport.h"
 #include "viewer/document/Ovstrings.h"
+#include "viewer/export/HtmlExport.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 
 using namespace orvel;

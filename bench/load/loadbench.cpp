@@ -18,8 +18,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,9 +81,12 @@ int main(int argc, char** argv) {
     }
     const double mib = double(st.st_size) / 1048576.0;
     std::string out;
-    const std::vector<bench::Stats> t = bench::Interleaved(
-        repeats, {[&] { return bench::TimeProgram({exe, "--once", path}, &out); },
-                  [&] { return bench::TimeProgram({"iconv", "-f", IconvFrom(file), "-t", "UTF-16LE", path}); }});
+    const std::vector<bench::Stats> t = bench::Interleaved(repeats, {[&] {
+      return bench::TimeProgram({exe, "--once", path}, &out);
+                                                                     },
+                                                                     [&] {
+      return bench::TimeProgram({"iconv", "-f", IconvFrom(file), "-t", "UTF-16LE", path});
+    }});
     const Once loaded = ParseOnce(out);
     std::string styledOut;
     bench::TimeProgram({exe, "--once", path, "styled"}, &styledOut);
@@ -95,9 +98,10 @@ int main(int argc, char** argv) {
                 iconv.min / ours.min, iconv.median / ours.median);
     std::fflush(stdout);
   }
-  std::printf("Each load is a whole process. r min, r med = iconv's minimum / ours, median / ours (>= 1: ours\n"
-              "is at least as fast). peak x = peak memory (VmHWM) / file size after the load; styled = after\n"
-              "every style ID has also been written once. enc = the encoding detected (teAuto): 1 ANSI (code\n"
-              "page 949), 2 UTF-16, 3 UTF-8.\n");
+  std::printf(
+      "Each load is a whole process. r min, r med = iconv's minimum / ours, median / ours (>= 1: ours\n"
+      "is at least as fast). peak x = peak memory (VmHWM) / file size after the load; styled = after\n"
+      "every style ID has also been written once. enc = the encoding detected (teAuto): 1 ANSI (code\n"
+      "page 949), 2 UTF-16, 3 UTF-8.\n");
   return 0;
 }

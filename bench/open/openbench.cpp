@@ -117,16 +117,15 @@ int main(int argc, char** argv) {
     }
     const double mib = double(st.st_size) / 1048576.0;
     std::vector<Result> ours;
-    const std::vector<bench::Stats> t = bench::Interleaved(
-        repeats, {[&] {
-                    std::string out;
-                    const double s = bench::TimeProgram({exe, "--once", folder, path}, &out);
-                    Result r;
-                    std::sscanf(out.c_str(), "%lf %d %d %ld", &r.seconds, &r.rows, &r.encoding, &r.peakKiB);
-                    ours.push_back(r);
-                    return s;
-                  },
-                  [&] { return TimeVim(path); }});
+    const std::vector<bench::Stats> t = bench::Interleaved(repeats, {[&] {
+      std::string out;
+      const double s = bench::TimeProgram({exe, "--once", folder, path}, &out);
+      Result r;
+      std::sscanf(out.c_str(), "%lf %d %d %ld", &r.seconds, &r.rows, &r.encoding, &r.peakKiB);
+      ours.push_back(r);
+      return s;
+                                                                     },
+                                                                     [&] { return TimeVim(path); }});
     std::vector<double> paint;
     long peakKiB = 0;
     for (const Result& r : ours) {
@@ -140,10 +139,11 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
   std::filesystem::remove_all(folder);
-  std::printf("min s, med s = our whole process (start, open, first page painted), over the runs; paint =\n"
-              "median from OpenFile to the painted page inside it. vim = \"vim -R -u NONE -es +q FILE\", the\n"
-              "same number of runs, interleaved. r med = vim's median / ours (>= 1.0: we open at least as fast).\n"
-              "peak x = the largest peak memory (VmHWM) of our runs / file size. enc = the encoding detected:\n"
-              "1 ANSI (code page 949), 2 UTF-16, 3 UTF-8.\n");
+  std::printf(
+      "min s, med s = our whole process (start, open, first page painted), over the runs; paint =\n"
+      "median from OpenFile to the painted page inside it. vim = \"vim -R -u NONE -es +q FILE\", the\n"
+      "same number of runs, interleaved. r med = vim's median / ours (>= 1.0: we open at least as fast).\n"
+      "peak x = the largest peak memory (VmHWM) of our runs / file size. enc = the encoding detected:\n"
+      "1 ANSI (code page 949), 2 UTF-16, 3 UTF-8.\n");
   return 0;
 }

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "viewer/document/Ovstrings.h"
-#include "viewer/textview/qt/Ovsyntextviewer.h"
 #include "viewer/textview/StyleReplay.h"
 #include "viewer/textview/SynLinesSource.h"
+#include "viewer/textview/qt/Ovsyntextviewer.h"
 
 extern char** environ;
 
@@ -45,8 +45,13 @@ double TimeIconv(const char* file) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>("iconv"), const_cast<char*>("-f"), const_cast<char*>("UTF-8"),
-                  const_cast<char*>("-t"), const_cast<char*>("UTF-16LE"), const_cast<char*>(file), nullptr};
+  char* argv[] = {const_cast<char*>("iconv"),
+                  const_cast<char*>("-f"),
+                  const_cast<char*>("UTF-8"),
+                  const_cast<char*>("-t"),
+                  const_cast<char*>("UTF-16LE"),
+                  const_cast<char*>(file),
+                  nullptr};
   const auto start = Clock::now();
   pid_t pid = 0;
   if (posix_spawnp(&pid, "iconv", &actions, nullptr, argv, environ) != 0) return -1;
@@ -98,8 +103,7 @@ int main(int argc, char** argv) {
   if (iconv > 0)
     std::printf("iconv -f UTF-8 -t UTF-16LE: %.1f ms; wrap / iconv = %.3f (target <= 0.5)\n", iconv * 1e3,
                 wrap / iconv);
-  else
-    std::printf("iconv not available: no ratio\n");
+  else std::printf("iconv not available: no ratio\n");
 
   // The same in Windows-font mode, with the viewer's QFont (for comparison).
   layout.Options.UseBitmapFont = false;
@@ -117,8 +121,9 @@ int main(int argc, char** argv) {
   const int32_t last = viewer.GetRowCount() - viewer.GetPageRows() + 1;
   viewer.SetTopIndex(last);
   const double drawLast = Median(runs, [&] { viewer.DrawScreen(false); });
-  std::printf("draw of a page (%d rows): row 0 %.3f ms, last page (row %d) %.3f ms; last / first = %.3f (target <= 1.2)\n",
-              viewer.GetPageRows(), drawTop * 1e3, last, drawLast * 1e3, drawLast / drawTop);
+  std::printf(
+      "draw of a page (%d rows): row 0 %.3f ms, last page (row %d) %.3f ms; last / first = %.3f (target <= 1.2)\n",
+      viewer.GetPageRows(), drawTop * 1e3, last, drawLast * 1e3, drawLast / drawTop);
 
   // What the checkpoints save: the open style at the end of the document,
   // replayed from its start, against the look-up.

@@ -28,23 +28,50 @@ class TOVButtonBar : public QWidget {
   QRect ItemRect(int32_t index) const;
 
   QColor GetHeadColor() const { return FHeadColor; }
-  void SetHeadColor(const QColor& c) { FHeadColor = c; update(); }
+  void SetHeadColor(const QColor& c) {
+    FHeadColor = c;
+    update();
+  }
   QColor GetHotColor() const { return FHotColor; }
-  void SetHotColor(const QColor& c) { FHotColor = c; update(); }
+  void SetHotColor(const QColor& c) {
+    FHotColor = c;
+    update();
+  }
   QColor GetColor() const { return FColor; }
-  void SetColor(const QColor& c) { FColor = c; update(); }
+  void SetColor(const QColor& c) {
+    FColor = c;
+    update();
+  }
   bool GetSizeGrip() const { return FSizeGrip; }
-  void SetSizeGrip(bool v) { FSizeGrip = v; update(); }
+  void SetSizeGrip(bool v) {
+    FSizeGrip = v;
+    update();
+  }
   bool GetShowDivier() const { return FShowDivier; }
-  void SetShowDivier(bool v) { FShowDivier = v; update(); }
+  void SetShowDivier(bool v) {
+    FShowDivier = v;
+    update();
+  }
   bool GetDrawDefBack() const { return FDrawDefBack; }
-  void SetDrawDefBack(bool v) { FDrawDefBack = v; update(); }
+  void SetDrawDefBack(bool v) {
+    FDrawDefBack = v;
+    update();
+  }
   bool GetDrawHeader() const { return FDrawHeader; }
-  void SetDrawHeader(bool v) { FDrawHeader = v; update(); }
+  void SetDrawHeader(bool v) {
+    FDrawHeader = v;
+    update();
+  }
   const QImage& GetBackImage() const { return FBackImage; }
-  void SetBackImage(const QImage& image) { FBackImage = image; update(); }
+  void SetBackImage(const QImage& image) {
+    FBackImage = image;
+    update();
+  }
   const QImage& GetDividerImage() const { return FDividerImage; }
-  void SetDividerImage(const QImage& image) { FDividerImage = image; update(); }
+  void SetDividerImage(const QImage& image) {
+    FDividerImage = image;
+    update();
+  }
 
   int32_t GetHotItem() const { return FHotItem; }
   int32_t GetDownItem() const { return FDownItem; }

@@ -20,9 +20,9 @@ enum class THintWindowClass { Plain, OVCustom, Other };
 // The hint request a control answers (what the platform calls THintInfo).
 struct THintInfo {
   THintWindowClass HintWindowClass = THintWindowClass::Plain;
-  std::string HintStr;                 // single-byte form: only says that there is a hint
+  std::string HintStr;  // single-byte form: only says that there is a hint
   const TOVHintData* HintData = nullptr;
-  QPoint HintPos;                      // screen position of the window's top-left
+  QPoint HintPos;  // screen position of the window's top-left
   int HintMaxWidth = 300;
 };
 
@@ -61,10 +61,10 @@ class TOVCustomHintWindow : public QWidget {
 class TOVHintWindow : public TOVCustomHintWindow {
   Q_OBJECT
  public:
-  using TOVCustomHintWindow::TOVCustomHintWindow;
   using TOVCustomHintWindow::ActivateHint;
   using TOVCustomHintWindow::ActivateHintData;
   using TOVCustomHintWindow::CalcHintRect;
+  using TOVCustomHintWindow::TOVCustomHintWindow;
 
   void ActivateHint(const QRect& rect, const std::u16string& hint);
   void ActivateHintData(const QRect& rect, const std::u16string& hint, const TOVHintData* data);

@@ -26,9 +26,15 @@ class TOVImageButton : public QWidget {
   // 1 to 4; other values are refused (false).
   bool SetNumImages(int32_t count);
   bool GetTransparent() const { return FTransparent; }
-  void SetTransparent(bool v) { FTransparent = v; update(); }
+  void SetTransparent(bool v) {
+    FTransparent = v;
+    update();
+  }
   bool GetDown() const { return FDown; }
-  void SetDown(bool v) { FDown = v; update(); }
+  void SetDown(bool v) {
+    FDown = v;
+    update();
+  }
   bool GetShowText() const { return FShowText; }
   void SetShowText(bool v);
   TOVBtnTextLayout GetLayout() const { return FLayout; }

@@ -7,8 +7,8 @@
 
 #include "checker/HintText.h"
 #include "checker/MarkupWrap.h"
-#include "checker/qt/QtText.h"
 #include "checker/TextLines.h"
+#include "checker/qt/QtText.h"
 
 namespace orvel {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "checker/CheckerArgs.h"
 #include "checker/LangFile.h"
+#include "checker/UpdateInfo.h"
 #include "checker/qt/Ovlabel.h"
 #include "checker/qt/QtText.h"
-#include "checker/UpdateInfo.h"
 #include "platform/FileUtil.h"
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"

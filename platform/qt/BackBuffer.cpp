@@ -19,7 +19,8 @@ void TBackBuffer::Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb colo
   x1 = std::min(FWidth, Device(x1));
   y1 = std::min(FHeight, Device(y1));
   if (x0 >= x1) return;
-  for (int32_t y = y0; y < y1; ++y) std::fill(FBits + size_t(y) * FStride + x0, FBits + size_t(y) * FStride + x1, color);
+  for (int32_t y = y0; y < y1; ++y)
+    std::fill(FBits + size_t(y) * FStride + x0, FBits + size_t(y) * FStride + x1, color);
 }
 
 void TBackBuffer::Glyph(int32_t x, int32_t y, const uint8_t (&bits)[32], int32_t width, QRgb ink, QRgb paper) {
@@ -43,8 +44,16 @@ void TBackBuffer::Glyph(int32_t x, int32_t y, const uint8_t (&bits)[32], int32_t
 
 void TBackBuffer::MoveRows(int32_t from, int32_t to, int32_t height) {
   int32_t src = Device(from), dst = Device(to), n = Device(height);
-  if (src < 0) { dst -= src; n += src; src = 0; }
-  if (dst < 0) { src -= dst; n += dst; dst = 0; }
+  if (src < 0) {
+    dst -= src;
+    n += src;
+    src = 0;
+  }
+  if (dst < 0) {
+    src -= dst;
+    n += dst;
+    dst = 0;
+  }
   n = std::min({n, FHeight - src, FHeight - dst});
   if (n <= 0) return;
   // Rows of pixels are contiguous, so a block of rows moves in one go.

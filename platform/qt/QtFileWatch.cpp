@@ -30,8 +30,7 @@ void QtFileWatch::Stop() {
 void QtFileWatch::Changed() {
   // A file that was replaced is no longer watched by its path: watch the
   // new one (a no-op while it is still watched).
-  if (!FPath.isEmpty() && !FWatcher.files().contains(FPath) && QFileInfo::exists(FPath))
-    FWatcher.addPath(FPath);
+  if (!FPath.isEmpty() && !FWatcher.files().contains(FPath) && QFileInfo::exists(FPath)) FWatcher.addPath(FPath);
   if (OnChange) OnChange();
 }
 

@@ -5,8 +5,7 @@
 
 namespace orvel {
 
-QtTextMeasurer::QtTextMeasurer(const QFont& font)
-    : FFont(font), FMetrics(font), FWidths(new int32_t[0x10000]) {
+QtTextMeasurer::QtTextMeasurer(const QFont& font) : FFont(font), FMetrics(font), FWidths(new int32_t[0x10000]) {
   std::fill_n(FWidths.get(), 0x10000, -1);
 }
 

@@ -48,8 +48,7 @@ TEST(FileOpening, TheFirstArgumentIsTheFileExactlyAsGivenMadeAbsolute) {
       {{"OrvelReader", "/tmp/my", "notes.txt"}, "/tmp/my"},  // the first argument only
       {{"OrvelReader", "sub/../x.txt"}, here + "sub/../x.txt"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FileFromArguments(int(c.argv.size()), c.argv.data()), c.file) << c.file;
+  for (const auto& c : cases) EXPECT_EQ(FileFromArguments(int(c.argv.size()), c.argv.data()), c.file) << c.file;
 }
 
 TEST(FileOpening, BinaryTestLooksAtSpacesLineFeedsAndZeros) {

@@ -18,10 +18,10 @@ namespace {
 using test::SearchView;
 
 // Decomposed syllables: initial, vowel and final jamo.
-const std::u16string kHan = u"\u1112\u1161\u11AB";   // 한
-const std::u16string kGuk = u"\u1100\u116E\u11A8";   // 국
-const std::u16string kHak = u"\u1112\u1161\u11A8";   // 학
-const std::u16string kGyo = u"\u1100\u116D";         // 교
+const std::u16string kHan = u"\u1112\u1161\u11AB";  // 한
+const std::u16string kGuk = u"\u1100\u116E\u11A8";  // 국
+const std::u16string kHak = u"\u1112\u1161\u11A8";  // 학
+const std::u16string kGyo = u"\u1100\u116D";        // 교
 
 TFindOptions Opts(const char* flags) {
   TFindOptions o;

@@ -28,12 +28,9 @@ struct ReadCase {
 
 std::string ReadAs(const TMemIniFile& ini, const ReadCase& c) {
   switch (c.type) {
-    case ReadCase::Str:
-      return ini.ReadString(c.section, c.key, c.def);
-    case ReadCase::Int:
-      return std::to_string(ini.ReadInteger(c.section, c.key, std::atoi(c.def)));
-    case ReadCase::Bool:
-      return ini.ReadBool(c.section, c.key, std::atoi(c.def) != 0) ? "1" : "0";
+    case ReadCase::Str: return ini.ReadString(c.section, c.key, c.def);
+    case ReadCase::Int: return std::to_string(ini.ReadInteger(c.section, c.key, std::atoi(c.def)));
+    case ReadCase::Bool: return ini.ReadBool(c.section, c.key, std::atoi(c.def) != 0) ? "1" : "0";
   }
   return {};
 }
@@ -53,8 +50,8 @@ TEST(IniFile, ReadsValuesByTheFileRules) {
       {"first of two keys", "[Option]\nWheel=5\nWheel=7\n", "Option", "Wheel", ReadCase::Int, "3", "5"},
       {"first of two sections", "[Option]\nWheel=5\n[Style]\n[Option]\nWheel=7\nESC=2\n", "Option", "Wheel",
        ReadCase::Int, "3", "5"},
-      {"second section not searched", "[Option]\nWheel=5\n[Option]\nESC=2\n", "Option", "ESC", ReadCase::Int,
-       "0", "0"},
+      {"second section not searched", "[Option]\nWheel=5\n[Option]\nESC=2\n", "Option", "ESC", ReadCase::Int, "0",
+       "0"},
       {"lines before any section ignored", "Wheel=9\n[Option]\n", "Option", "Wheel", ReadCase::Int, "3", "3"},
       {"comment skipped", "[Option]\n;Wheel=9\n", "Option", ";Wheel", ReadCase::Int, "3", "3"},
       {"line without '=' is no key", "[Option]\nWheel\n", "Option", "Wheel", ReadCase::Str, "d", "d"},
@@ -80,8 +77,7 @@ TEST(IniFile, ReadsValuesByTheFileRules) {
       {"bool 2 is true", "[Option]\nWordWrap=2\n", "Option", "WordWrap", ReadCase::Bool, "0", "1"},
       {"bool 0", "[Option]\nWordWrap=0\n", "Option", "WordWrap", ReadCase::Bool, "1", "0"},
       {"bool yes is the default", "[Option]\nWordWrap=yes\n", "Option", "WordWrap", ReadCase::Bool, "0", "0"},
-      {"bool true is the default", "[Option]\nCheckUpdate=true\n", "Option", "CheckUpdate", ReadCase::Bool,
-       "1", "1"},
+      {"bool true is the default", "[Option]\nCheckUpdate=true\n", "Option", "CheckUpdate", ReadCase::Bool, "1", "1"},
       {"text unchanged", "[Style]\nWFontStyle=bolditalic\n", "Style", "WFontStyle", ReadCase::Str, "", "bolditalic"},
   };
   for (const ReadCase& c : cases) {
@@ -98,8 +94,8 @@ TEST(IniFile, WritesInPlaceAppendsAndKeepsDuplicateSections) {
       "[Window]\r\nLeft=1\r\nTop=2\r\n"
       "[Option]\r\nWheel=5\r\n"
       "[Window]\r\nMax=1\r\n");
-  ini.WriteInteger("window", "LEFT", 30);   // replaced in place, with the new spelling
-  ini.WriteString("Window", "Width", "640");  // appended to the first [Window]
+  ini.WriteInteger("window", "LEFT", 30);       // replaced in place, with the new spelling
+  ini.WriteString("Window", "Width", "640");    // appended to the first [Window]
   ini.WriteBool("Style", "BitmapFont", false);  // new section at the end
   ini.WriteBool("Option", "WordWrap", true);
   EXPECT_EQ(ini.GetText(),
@@ -257,16 +253,10 @@ TEST(SettingKeys, DefaultsOfTheTable) {
   for (const TSettingKey& k : AllSettingKeys()) {
     SCOPED_TRACE(k.Key);
     switch (k.Type) {
-      case TSettingType::Bool:
-        WriteSettingBool(ini, k, ReadSettingBool(empty, k));
-        break;
-      case TSettingType::Integer:
-        WriteSettingInt(ini, k, ReadSettingInt(empty, k));
-        break;
+      case TSettingType::Bool: WriteSettingBool(ini, k, ReadSettingBool(empty, k)); break;
+      case TSettingType::Integer: WriteSettingInt(ini, k, ReadSettingInt(empty, k)); break;
       case TSettingType::Colour:
-      case TSettingType::Text:
-        WriteSettingText(ini, k, ReadSettingText(empty, k));
-        break;
+      case TSettingType::Text: WriteSettingText(ini, k, ReadSettingText(empty, k)); break;
     }
     EXPECT_EQ(ini.ReadString(k.Section, k.Key, "?"), k.Default);
   }

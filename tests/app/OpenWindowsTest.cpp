@@ -33,13 +33,12 @@ TEST(OpenWindows, ACaptionWithTheTitleAndTheViewersExecutableCount) {
 TEST(OpenWindows, ListsOtherViewersWithAFileUnderTheirFileName) {
   const std::vector<TViewerWindow> windows{
       {30, u"mine.txt - OrvelReader 1.0 RC1", "/usr/bin/OrvelReader"},  // this process
-      {31, u"OrvelReader 1.0 RC1", "/usr/bin/OrvelReader"},            // no file
+      {31, u"OrvelReader 1.0 RC1", "/usr/bin/OrvelReader"},             // no file
       {32, u"x - OrvelReader 1.0 RC1", "/usr/bin/OrvelReader"},
       {33, u"한글 이름.txt - OrvelReader 1.0 RC1", "/usr/bin/OrvelReader"},
       {34, u"- OrvelReader 1.0 RC1", "/usr/bin/OrvelReader"},  // not longer than the tail
   };
-  EXPECT_EQ(OpenFileItems(windows, 30),
-            (std::vector<TOpenFileItem>{{u"x", 32}, {u"한글 이름.txt", 33}}));
+  EXPECT_EQ(OpenFileItems(windows, 30), (std::vector<TOpenFileItem>{{u"x", 32}, {u"한글 이름.txt", 33}}));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(OptionRules, ColorGroupsAreTheSevenFixedStylesAndTheNamedKeywordGroups) {
   const std::vector<orvel::TColorGroup> groups = orvel::ColorGroupsOf(&syntax);
   std::vector<std::u16string> names;
   for (const auto& g : groups) names.push_back(g.Name);
-  EXPECT_EQ(names, (std::vector<std::u16string>{u"Normal", u"Number", u"Comment", u"String1", u"String2",
-                                                u"LineNum", u"HTMLValue", u"Keywords", u"Types"}));
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"Normal", u"Number", u"Comment", u"String1", u"String2", u"LineNum",
+                                                u"HTMLValue", u"Keywords", u"Types"}));
   EXPECT_EQ(groups[0].LocalID, orvel::ssNormal);
   EXPECT_EQ(groups[6].LocalID, orvel::ssHTMLValue);
   EXPECT_EQ(groups[8].LocalID, orvel::ssItem0 + 1);  // the ninth entry is Item1
@@ -51,7 +51,8 @@ TEST(OptionRules, EditorRowsKeepEveryLineWithItsOwnCommandInOrder) {
   TMemIniFile ini("");
   ini.SetText("[Editors]\nVim=gvim\nKate=kate\nVim=/opt/vim\nbare line\n[Other]\nA=1\n");
   const std::vector<TEditorRow> rows = orvel::ReadEditorRows(ini);
-  EXPECT_EQ(rows, (std::vector<TEditorRow>{{"Vim", "gvim"}, {"Kate", "kate"}, {"Vim", "/opt/vim"}, {"bare line", ""}}));
+  EXPECT_EQ(rows,
+            (std::vector<TEditorRow>{{"Vim", "gvim"}, {"Kate", "kate"}, {"Vim", "/opt/vim"}, {"bare line", ""}}));
 
   orvel::WriteEditorRows(ini, {{"Kate", "kate"}, {"Vim", "gvim"}, {"Vim", "/opt/vim"}, {"", "lost"}});
   EXPECT_EQ(ini.GetText(), "[Other]\r\nA=1\r\n\r\n[Editors]\r\nKate=kate\r\nVim=gvim\r\nVim=/opt/vim\r\n=\r\n\r\n");

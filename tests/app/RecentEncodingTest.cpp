@@ -29,8 +29,7 @@ TEST(RecentEncoding, MergeKeepsTheOtherViewersChoicesAndOnlyRecentFiles) {
   // changed /c and picked /e and /gone (no longer a recent file here).
   const TRecentEncodings now = {"/a=1", "/c=2", "/d=3"};
   const TRecentEncodings onDisk = {"/a=3", "/b=3", "/c=1", "/e=2", "/gone=3"};
-  EXPECT_EQ(MergeRecentEncodings(onDisk, atStart, now, recent),
-            (TRecentEncodings{"/c=1", "/e=2", "/a=1", "/d=3"}));
+  EXPECT_EQ(MergeRecentEncodings(onDisk, atStart, now, recent), (TRecentEncodings{"/c=1", "/e=2", "/a=1", "/d=3"}));
   // A file without a section keeps none.
   EXPECT_TRUE(MergeRecentEncodings({}, {}, {}, recent).empty());
 }

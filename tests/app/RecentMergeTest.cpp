@@ -13,12 +13,18 @@ TEST(RecentMerge, EntriesThisViewerChangedWinAndTheOthersStay) {
   };
   const Case cases[] = {
       {"nothing changed here: the file's list as it is", {"/a=1", "/x=9"}, {"/a=1"}, {"/a=1"}, {"/a=1", "/x=9"}},
-      {"a new file is added after the other viewer's", {"/a=1", "/x=9"}, {"/a=1"}, {"/a=1", "/b=2"},
+      {"a new file is added after the other viewer's",
+       {"/a=1", "/x=9"},
+       {"/a=1"},
+       {"/a=1", "/b=2"},
        {"/a=1", "/x=9", "/b=2"}},
       {"a new row here wins over the file's", {"/a=7", "/x=9"}, {"/a=1"}, {"/a=3"}, {"/x=9", "/a=3"}},
       {"the other viewer's new row stays when this one left it alone", {"/a=7"}, {"/a=1"}, {"/a=1"}, {"/a=7"}},
       {"an entry dropped here goes", {"/a=1", "/b=2"}, {"/a=1", "/b=2"}, {"/b=2", "/c=3"}, {"/b=2", "/c=3"}},
-      {"unless the other viewer wrote it anew", {"/a=5", "/b=2"}, {"/a=1", "/b=2"}, {"/b=2", "/c=3"},
+      {"unless the other viewer wrote it anew",
+       {"/a=5", "/b=2"},
+       {"/a=1", "/b=2"},
+       {"/b=2", "/c=3"},
        {"/a=5", "/b=2", "/c=3"}},
       {"paths with '=' are told by their last one", {"/p=q=1"}, {}, {"/p=q=4"}, {"/p=q=4"}},
   };

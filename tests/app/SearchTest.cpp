@@ -6,8 +6,8 @@
 
 #include <random>
 
-#include "support/FakePlatformUI.h"
 #include "app/SearchView.h"
+#include "support/FakePlatformUI.h"
 #include "viewer/document/Ovstrings.h"
 
 namespace orvel {
@@ -44,11 +44,29 @@ TEST(SearchText, EdgeCases) {
       {"entire scope searches them", tall, 2, 1, u"abc", "e", kNoPoint, {0, 0}},
       {"forward finds on the top row", {u"x", u"zabc", u"x", u"x"}, 2, 1, u"abc", "", kNoPoint, {1, 1}},
       {"backward starts at the last visible row's first character",
-       {u"ab", u"ab", u"xab", u"ab", u"x"}, 3, 0, u"ab", "b", kNoPoint, {0, 1}},
+       {u"ab", u"ab", u"xab", u"ab", u"x"},
+       3,
+       0,
+       u"ab",
+       "b",
+       kNoPoint,
+       {0, 1}},
       {"a hit exactly at that start is found", {u"ab", u"ab", u"ab", u"ab"}, 3, 0, u"ab", "b", kNoPoint, {0, 2}},
-      {"backward from a short document starts at its end", {u"x", u"x", u"ab ab"}, 5, 0, u"ab", "b", kNoPoint,
+      {"backward from a short document starts at its end",
+       {u"x", u"x", u"ab ab"},
+       5,
+       0,
+       u"ab",
+       "b",
+       kNoPoint,
        {3, 2}},
-      {"backward entire scope from the document's end", {u"ab x", u"x", u"ab ab"}, 2, 0, u"ab", "be", kNoPoint,
+      {"backward entire scope from the document's end",
+       {u"ab x", u"x", u"ab ab"},
+       2,
+       0,
+       u"ab",
+       "be",
+       kNoPoint,
        {3, 2}},
       {"find next continues after the hit's last character", {u"aaaa"}, 5, 0, u"aa", "", {1, 0}, {2, 0}},
       {"one character moves to the next occurrence", {u"aaaa"}, 5, 0, u"a", "", {0, 0}, {1, 0}},
@@ -113,13 +131,13 @@ TEST(SearchText, ScrollsAndRecordsTheLastHit) {
   SearchView view(text, 10);
   TPoint lastHit;
   ASSERT_TRUE(SearchText(view, u"needle", {}, -1, -1, lastHit));
-  EXPECT_EQ(view.GetTopIndex(), 20);  // the hit's line on top
+  EXPECT_EQ(view.GetTopIndex(), 20);    // the hit's line on top
   EXPECT_EQ(lastHit, (TPoint{8, 20}));  // forward: the selection's end
 
   view.Scroll(30);
   ASSERT_TRUE(SearchText(view, u"needle", Opts("b"), -1, -1, lastHit));
   EXPECT_EQ(view.GetTopIndex(), 20 - 10 + 2);  // second-to-last visible row
-  EXPECT_EQ(lastHit, (TPoint{3, 20}));  // backward: the selection's start
+  EXPECT_EQ(lastHit, (TPoint{3, 20}));         // backward: the selection's start
 
   // Near the end the viewer clamps the top row.
   text[38] = u"needle";
@@ -249,7 +267,8 @@ TEST(FindInLines, BlockScanAgreesWithThePlainWalk) {
       const bool backward = rng() % 2;
       const int32_t y = int32_t(rng() % uint32_t(last + 1));
       const TPoint start{int32_t(rng() % 200) - 2, y};
-      const int32_t endLine = backward ? int32_t(rng() % uint32_t(y + 1)) : y + int32_t(rng() % uint32_t(last - y + 1));
+      const int32_t endLine =
+          backward ? int32_t(rng() % uint32_t(y + 1)) : y + int32_t(rng() % uint32_t(last - y + 1));
       const TPoint expected = plain(lines, pattern, backward, start, endLine);
       for (int level = 0; level <= int(best); ++level) {
         scan::SetLevel(scan::TLevel(level));

@@ -80,7 +80,8 @@ class TViewerProcess {
     const std::string bin = std::getenv("ORVEL_BIN_DIR");
     Program = FDir.File("OrvelReader");
     fs::copy_file(bin + "/OrvelReader", Program);
-    for (const char* name : {"syntax", "Fonts", "langlink.ini"}) fs::create_symlink(bin + "/" + name, FDir.File(name));
+    for (const char* name : {"syntax", "Fonts", "langlink.ini"})
+      fs::create_symlink(bin + "/" + name, FDir.File(name));
     FDir.Write("OrvelReader.ini", "[Option]\r\nCheckUpdate=0\r\n");
     std::vector<std::string> env{"XDG_RUNTIME_DIR=" + runtime.Path(),
                                  display.empty() ? "QT_QPA_PLATFORM=offscreen" : "QT_QPA_PLATFORM=xcb"};
@@ -99,7 +100,8 @@ class TViewerProcess {
     // that read what the viewer said.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, FDir.File("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, FDir.File("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     if (posix_spawn(&Pid, Program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) Pid = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
@@ -118,7 +120,8 @@ class TViewerProcess {
   std::string WaitUntilServing(int timeoutMs = 30000) const {
     const auto end = TClock::now() + std::chrono::milliseconds(timeoutMs);
     while (TClock::now() < end && Running()) {
-      if (const auto lines = AskSocket(Socket(), "hello\n", 2, 1000); lines && lines->size() == 2) return lines->front();
+      if (const auto lines = AskSocket(Socket(), "hello\n", 2, 1000); lines && lines->size() == 2)
+        return lines->front();
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return {};

@@ -28,5 +28,6 @@ TEST(WindowPlacement, StoredPlacementIsKeptWhenItFitsElseBroughtOntoAScreen) {
   EXPECT_EQ(FitWindowPlacement({5, 5, 99999, 99999}, {}), (TWindowRect{5, 5, 99999, 99999}));
   // A screen of no area holds nothing.
   EXPECT_EQ(FitWindowPlacement({5, 5, 99999, 99999}, {{0, 0, 0, 0}}), (TWindowRect{5, 5, 99999, 99999}));
-  EXPECT_EQ(FitWindowPlacement({5, 5, 9999, 9999}, {{0, 0, 0, 768}, {0, 0, 1024, 768}}), (TWindowRect{0, 0, 1024, 768}));
+  EXPECT_EQ(FitWindowPlacement({5, 5, 9999, 9999}, {{0, 0, 0, 768}, {0, 0, 1024, 768}}),
+            (TWindowRect{0, 0, 1024, 768}));
 }

@@ -43,9 +43,11 @@ TBitmapGlyph OfKS(uint16_t ks) {
 // the viewer shows for everyday text are there.
 TEST(DefaultFonts, AreGeneratedWithTheirSizesAndLoad) {
   const std::string folder = FontsFolder();
-  const std::pair<const char*, uintmax_t> files[] = {
-      {"default.han", kHanFontSize}, {"default.eng", kEngFontSize}, {"default.ksg", kKSGFontSize},
-      {"default.spc", kSymbolGlyphs * 32}, {"hanja.fnt", kHanjaFontSize}};
+  const std::pair<const char*, uintmax_t> files[] = {{"default.han", kHanFontSize},
+                                                     {"default.eng", kEngFontSize},
+                                                     {"default.ksg", kKSGFontSize},
+                                                     {"default.spc", kSymbolGlyphs * 32},
+                                                     {"hanja.fnt", kHanjaFontSize}};
   for (auto [name, size] : files) {
     std::error_code ec;
     EXPECT_EQ(std::filesystem::file_size(folder + "/" + name, ec), size) << name;
@@ -98,7 +100,8 @@ TEST(DefaultFonts, FallbackGlyphsAreUnifontsForCharactersOutsideTheCodePage) {
     const TBitmapGlyph got = BitmapGlyphOfChar(ch);
     ASSERT_EQ(got.GetWidth(), want.Width) << std::hex << int(ch);
     for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < want.Width; ++x) EXPECT_EQ(got.Ink(x, y), want.Ink(x, y)) << std::hex << int(ch) << " " << x << "," << y;
+      for (int x = 0; x < want.Width; ++x)
+        EXPECT_EQ(got.Ink(x, y), want.Ink(x, y)) << std::hex << int(ch) << " " << x << "," << y;
   }
   EXPECT_EQ(InkCount(BitmapGlyphOfChar(u'\u00A0')), 0);  // drawn as a space
   // A typographic quote is in code page 949: its symbol-font glyph is

@@ -4,11 +4,11 @@
 #include <random>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "tools/fontgen/HangulFit.h"
 #include "tools/fontgen/SyllableCounts.h"
 #include "tools/fontgen/UnifontHex.h"
 #include "tools/fontgen/WholeFonts.h"
-#include "support/TempDir.h"
 #include "viewer/bitmapfont/Codeconv.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 
@@ -141,8 +141,8 @@ TEST(Fontgen, AHeavierSyllableIsDrawnExactlyAtTheCostOfLighterOnes) {
 TEST(Fontgen, SymbolCellsCentreStretchOrReplaceNarrowGlyphs) {
   std::vector<TGlyphBits> unifont(0x10000);
   unifont[u'-'] = Glyph(8, {{2, 8}, {3, 8}, {4, 8}, {5, 8}});
-  unifont[0x00AD] = Glyph(8, {{0, 0}, {7, 15}});       // a dashed box
-  unifont[0x3164] = Glyph(16, {{0, 0}, {15, 15}});     // a dashed box
+  unifont[0x00AD] = Glyph(8, {{0, 0}, {7, 15}});    // a dashed box
+  unifont[0x3164] = Glyph(16, {{0, 0}, {15, 15}});  // a dashed box
   unifont[0x2500] = Glyph(8, {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}});
   unifont[0x2502] = Glyph(8, {{3, 0}, {3, 15}});
   unifont[0x203B] = Glyph(16, {{0, 1}, {15, 2}});
@@ -166,19 +166,18 @@ TEST(Fontgen, SymbolCellsCentreStretchOrReplaceNarrowGlyphs) {
 
 TEST(Fontgen, ReadsUnifontHexLines) {
   test::TempDir dir;
-  const std::string path = dir.Write(
-      "u.hex",
-      "0041:0000000018242442427E424242420000\n"
-      "AC00:00000000001000101F9000900090009E01100110021004101810001000100000\r\n"
-      "not a glyph line\n"
-      "zz:0000000018242442427E424242420000\n"  // no code point: skipped, not thrown
-      "0042:12\n");
+  const std::string path = dir.Write("u.hex",
+                                     "0041:0000000018242442427E424242420000\n"
+                                     "AC00:00000000001000101F9000900090009E01100110021004101810001000100000\r\n"
+                                     "not a glyph line\n"
+                                     "zz:0000000018242442427E424242420000\n"  // no code point: skipped, not thrown
+                                     "0042:12\n");
   std::vector<TGlyphBits> glyphs;
   ASSERT_TRUE(LoadUnifontHex(path, glyphs));
   EXPECT_EQ(glyphs[0x41].Width, 8);
   EXPECT_EQ(glyphs[0x41].Bits[2 * 4], 0x18);  // row 4, left byte
   EXPECT_EQ(glyphs[0xAC00].Width, 16);
-  EXPECT_EQ(glyphs[0xAC00].Bits[5], 0x10);   // row 2, right byte
+  EXPECT_EQ(glyphs[0xAC00].Bits[5], 0x10);  // row 2, right byte
   EXPECT_EQ(glyphs[0x42].Width, 0);
   EXPECT_FALSE(LoadUnifontHex(dir.File("missing.hex"), glyphs));
 }

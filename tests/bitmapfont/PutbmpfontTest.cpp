@@ -52,9 +52,7 @@ std::string WholeGlyphFont(int glyphs, int firstMark = 0) {
   return font;
 }
 
-int RowValue(const TBitmapGlyph& g, int row) {
-  return (~(g.Bits[row * 2] << 8 | g.Bits[row * 2 + 1])) & 0xFFFF;
-}
+int RowValue(const TBitmapGlyph& g, int row) { return (~(g.Bits[row * 2] << 8 | g.Bits[row * 2 + 1])) & 0xFFFF; }
 
 // The (set, index) pair a composed glyph took for one piece; -1 when blank.
 std::pair<int, int> Piece(const TBitmapGlyph& g, int row) {
@@ -73,9 +71,7 @@ TBitmapGlyph Johab(uint16_t code) { return BitmapGlyphOfCode(code, true); }
 
 uint16_t JohabOf(char16_t syllable) { return SyllableToJohab(syllable); }
 
-void LoadHangul(const TempDir& dir, const std::string& name) {
-  LoadBitmapFontsFrom(dir.Path(), name, "", "", "");
-}
+void LoadHangul(const TempDir& dir, const std::string& name) { LoadBitmapFontsFrom(dir.Path(), name, "", "", ""); }
 
 bool SameGlyph(const TBitmapGlyph& a, const TBitmapGlyph& b) {
   return a.Width == b.Width && std::memcmp(a.Bits, b.Bits, 32) == 0;
@@ -100,8 +96,7 @@ TEST(Putbmpfont, SyllablesTakeTheSetsOfTheirShape) {
       {u'과', {3, 1}, {0, 10}, none},    // ㅘ
       {u'궈', {4, 1}, {0, 15}, none},    // ㅝ
       {u'눈', {6, 3}, {3, 14}, {3, 4}},  // ㅜ with a final shares set 6 with ㅗ
-      {u'권', {7, 1}, {2, 15}, {1, 4}},
-      {u'힣', {5, 19}, {3, 21}, {1, 27}},
+      {u'권', {7, 1}, {2, 15}, {1, 4}}, {u'힣', {5, 19}, {3, 21}, {1, 27}},
   };
   for (const Case& c : cases) {
     const TBitmapGlyph g = Johab(JohabOf(c.syllable));
@@ -221,12 +216,12 @@ TEST(Putbmpfont, ShortSymbolFontPutsRowThreeInItsPlace) {
     KSCodeToJohab(ks);
     return WholeGlyph(Johab(ks));
   };
-  EXPECT_EQ(symbol(0xA2E5), 162);       // row 2, cell 69: the last the file has
-  EXPECT_EQ(symbol(0xA2E6), -1);        // cells 70-94 of row 2: blank
+  EXPECT_EQ(symbol(0xA2E5), 162);  // row 2, cell 69: the last the file has
+  EXPECT_EQ(symbol(0xA2E6), -1);   // cells 70-94 of row 2: blank
   EXPECT_EQ(symbol(0xA2FE), -1);
-  EXPECT_EQ(symbol(0xA3A1), 163);       // row 3 from file position 163
-  EXPECT_EQ(symbol(0xA4A1), 163 + 94);  // row 4
-  EXPECT_EQ(symbol(0xACCC), 1052);      // the file's last glyph: row 12, cell 44
+  EXPECT_EQ(symbol(0xA3A1), 163);          // row 3 from file position 163
+  EXPECT_EQ(symbol(0xA4A1), 163 + 94);     // row 4
+  EXPECT_EQ(symbol(0xACCC), 1052);         // the file's last glyph: row 12, cell 44
   EXPECT_EQ(symbol(0xACCD), 5000 + 1078);  // beyond: the old table
 }
 
@@ -240,8 +235,8 @@ TEST(Putbmpfont, ShortFilesKeepTheRestOfTheOldTable) {
   LoadBitmapFontsFrom(dir.Path(), "", "half.eng", "half.ksg", "");
   EXPECT_EQ(WholeGlyph(Johab(0xD4BF)), 191);
   EXPECT_EQ(WholeGlyph(Johab(0xD4C0)), 1000 + 192);
-  EXPECT_EQ(BitmapGlyphOfCode(0x7F, false).Bits[0], 0x7F);   // 0x80 inverted
-  EXPECT_EQ(BitmapGlyphOfCode(0x80, false).Bits[0], 0xFE);   // old 0x01, inverted once
+  EXPECT_EQ(BitmapGlyphOfCode(0x7F, false).Bits[0], 0x7F);  // 0x80 inverted
+  EXPECT_EQ(BitmapGlyphOfCode(0x80, false).Bits[0], 0xFE);  // old 0x01, inverted once
 }
 
 TEST(Putbmpfont, OneByteCharactersUseTheLatinFont) {

@@ -28,14 +28,10 @@ TEST(ImageButton, ChoosesThePictureByState) {
     TPictureChoice choice;
     int32_t picture;
   } cases[] = {
-      {1, {true, false, true, bsPressed}, 0},
-      {4, {true, true, false, bsNormal}, 3},
-      {3, {true, true, false, bsNormal}, 0},
-      {3, {false, false, false, bsNormal}, 2},
-      {2, {false, false, false, bsNormal}, 0},
-      {2, {false, true, true, bsHot}, 1},
-      {2, {false, true, false, bsHot}, 0},
-      {4, {false, true, true, bsPressed}, 3},
+      {1, {true, false, true, bsPressed}, 0},  {4, {true, true, false, bsNormal}, 3},
+      {3, {true, true, false, bsNormal}, 0},   {3, {false, false, false, bsNormal}, 2},
+      {2, {false, false, false, bsNormal}, 0}, {2, {false, true, true, bsHot}, 1},
+      {2, {false, true, false, bsHot}, 0},     {4, {false, true, true, bsPressed}, 3},
       {3, {false, true, true, bsPressed}, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ImageButtonPicture(c.images, c.choice), c.picture);

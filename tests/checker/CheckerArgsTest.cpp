@@ -46,8 +46,11 @@ TEST(CheckerArgs, TheSwitchCountsOnlyInItsExactSpelling) {
   const struct {
     std::u16string word;
     bool set;
-  } cases[] = {{u"showupdatemsg", true}, {u"ShowUpdateMsg", false}, {u"SHOWUPDATEMSG", false},
-               {u"showupdatemsg ", false}, {u"other", false}};
+  } cases[] = {{u"showupdatemsg", true},
+               {u"ShowUpdateMsg", false},
+               {u"SHOWUPDATEMSG", false},
+               {u"showupdatemsg ", false},
+               {u"other", false}};
   for (const auto& c : cases) {
     TCheckerArgs args;
     ASSERT_TRUE(ParseCheckerArgs(Argv({u"a", u"b", u"c", u"d", u"e", c.word}), args));

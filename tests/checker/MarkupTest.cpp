@@ -37,16 +37,16 @@ TEST(Markup, DrawsTagsAsStylesAndEverythingElseAsText) {
       {u"New <B>1.2</B> out", u"New *1.2/ out"},
       {u"a<cff0000>red</c>b", u"a#FF0000red#000000b"},
       {u"a<CFF0000>red</C>b", u"a#FF0000red#000000b"},
-      {u"a<x>b", u"a<x>b"},                 // unknown tag: ordinary text
-      {u"1 &lt; 2", u"1 &lt; 2"},           // entities are not decoded when drawing
-      {u"a < b", u"a < b"},                 // no ">" at all
-      {u"<cabcdef>x", u"#ABCDEFx"},         // six hexadecimal letters
-      {u"<canvas>x", u"canvas>x"},          // seven characters: the "<" is skipped
-      {u"<cgggggg>x", u"<cgggggg>x"},       // not hexadecimal: ordinary text
-      {u"</c>x<c00ff00>y", u"x#00FF00y"},   // "</c>" with nothing remembered keeps the colour
+      {u"a<x>b", u"a<x>b"},                // unknown tag: ordinary text
+      {u"1 &lt; 2", u"1 &lt; 2"},          // entities are not decoded when drawing
+      {u"a < b", u"a < b"},                // no ">" at all
+      {u"<cabcdef>x", u"#ABCDEFx"},        // six hexadecimal letters
+      {u"<canvas>x", u"canvas>x"},         // seven characters: the "<" is skipped
+      {u"<cgggggg>x", u"<cgggggg>x"},      // not hexadecimal: ordinary text
+      {u"</c>x<c00ff00>y", u"x#00FF00y"},  // "</c>" with nothing remembered keeps the colour
       {u"<u>under</u><i>it</i>", u"underit"},
       {u"<b>open", u"*open"},
-      {u"😀<b>x", u"😀*x"},                  // a surrogate pair is one character
+      {u"😀<b>x", u"😀*x"},  // a surrogate pair is one character
   };
   for (const auto& c : cases) EXPECT_EQ(Drawn(c.line), c.drawn) << std::string(c.line.begin(), c.line.end());
   // A colour of its own ignores colour tags.

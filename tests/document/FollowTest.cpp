@@ -94,7 +94,10 @@ TEST_F(Follow, AppendedPiecesGiveTheLinesOfTheWholeFile) {
       {"CR LF, CR and LF CR", "a\r\nb\rc\n\rd\r\n", teAscii},
       {"a text ending in CR", "one\r", teAscii},
       {"zero bytes", std::string("a\0b\n\0\r\n", 7), teAscii},
-      {"UTF-8 with a mark", "\xEF\xBB\xBF" "first\r\n\xEA\xB0\x80", teUtf8},
+      {"UTF-8 with a mark",
+       "\xEF\xBB\xBF"
+       "first\r\n\xEA\xB0\x80",
+       teUtf8},
       {"UTF-16LE with a mark", "\xFF\xFE" + Utf16LE(u"가나\r\nb\rc\n"), teUnicode},
   };
   for (const Case& c : cases) {
@@ -284,7 +287,8 @@ TEST_F(Follow, TextThatBeginsLikeAMagicIsText) {
 TEST_F(Follow, TheLargeFileQuestionIsAskedOfTheDecompressedSize) {
   // 101 MiB of text that compresses to little.
   std::string text;
-  for (int i = 0; text.size() <= size_t(kLargeFileSize); ++i) text += "all work and no play " + std::to_string(i % 10) + "\n";
+  for (int i = 0; text.size() <= size_t(kLargeFileSize); ++i)
+    text += "all work and no play " + std::to_string(i % 10) + "\n";
   ui.answer = false;
   TOVSynStringList l;
   l.Add(u"old");
@@ -331,9 +335,15 @@ TEST_F(Follow, ADecompressionBombStopsWithTheMemoryRule) {
 
 TEST(CompressionExt, TheNameWithoutTheCompressionExtension) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"/var/log/main.cpp.gz", "/var/log/main.cpp"}, {"syslog.2.GZ", "syslog.2"}, {"a.tar.xz", "a.tar"},
-      {"x.bz2", "x"},  {"x.zst", "x"}, {"x.zstd", "x"}, {"plain.txt", "plain.txt"},
-      {"/tmp/.gz", "/tmp/.gz"}, {"gz", "gz"},
+      {"/var/log/main.cpp.gz", "/var/log/main.cpp"},
+      {"syslog.2.GZ", "syslog.2"},
+      {"a.tar.xz", "a.tar"},
+      {"x.bz2", "x"},
+      {"x.zst", "x"},
+      {"x.zstd", "x"},
+      {"plain.txt", "plain.txt"},
+      {"/tmp/.gz", "/tmp/.gz"},
+      {"gz", "gz"},
   };
   for (const auto& [name, stem] : cases) EXPECT_EQ(WithoutCompressionExt(name), stem) << name;
 }

@@ -28,9 +28,7 @@ struct Notes {
   }
 };
 
-std::u16string RangeMessage(const char16_t* context, int index) {
-  return ERangeError(context, index).Message();
-}
+std::u16string RangeMessage(const char16_t* context, int index) { return ERangeError(context, index).Message(); }
 
 }  // namespace
 
@@ -233,7 +231,7 @@ TEST(StringList, DelimitedTextSplitsOnRunsOfSeparators) {
       {',', u"x, y,,z", {u"x", u" y", u"z"}},
       {' ', u"", {}},
       {' ', std::u16string(u"ab\0cd", 5), {u"ab"}},  // a zero unit ends the text
-      {char(0xA0), u"a\u00A0b", {u"a\u00A0b"}},         // only 7-bit delimiters split
+      {char(0xA0), u"a\u00A0b", {u"a\u00A0b"}},      // only 7-bit delimiters split
   };
   for (const Case& c : cases) {
     TOVStringList l;
@@ -276,9 +274,9 @@ TEST(StringList, OverridesAreHonouredByTheBaseOwnCalls) {
       TOVStringList::Changed();
     }
   } l;
-  l.Add(u"a");         // Add -> AddObject, Grow -> SetCapacity
+  l.Add(u"a");              // Add -> AddObject, Grow -> SetCapacity
   l.SetTextStr("x\ny", 3);  // the decoders add through Add
-  l.Clear();           // Clear -> SetCapacity, Changed
+  l.Clear();                // Clear -> SetCapacity, Changed
   EXPECT_EQ(l.addObject, 3);
   EXPECT_GE(l.setCapacity, 3);
   EXPECT_GE(l.changed, 4);

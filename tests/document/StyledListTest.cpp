@@ -34,8 +34,7 @@ TEST(StyledList, NewLinesStartAtZeroAndClearStylesResets) {
   TOVSynStringList l;
   Fill(l, {u"abc", u"", u"de"});
   l.Insert(1, u"xy");
-  for (int32_t r = 0; r < l.GetCount(); ++r)
-    EXPECT_EQ(Ids(l, r), std::vector<int16_t>(size_t(l.GetLength(r)), 0));
+  for (int32_t r = 0; r < l.GetCount(); ++r) EXPECT_EQ(Ids(l, r), std::vector<int16_t>(size_t(l.GetLength(r)), 0));
   EXPECT_EQ(l.GetStyles(2), nullptr);  // an empty line reads no IDs
   // Columns outside a row read 0 and write nothing.
   l.SetStyleID(2, 0, 9);
@@ -48,8 +47,7 @@ TEST(StyledList, NewLinesStartAtZeroAndClearStylesResets) {
   l.SetStyleID(0, 0, -5);
   EXPECT_EQ(l.GetStyleID(0, 0), -5);
   l.ClearStyles();
-  for (int32_t r = 0; r < l.GetCount(); ++r)
-    EXPECT_EQ(Ids(l, r), std::vector<int16_t>(size_t(l.GetLength(r)), 0));
+  for (int32_t r = 0; r < l.GetCount(); ++r) EXPECT_EQ(Ids(l, r), std::vector<int16_t>(size_t(l.GetLength(r)), 0));
 }
 
 // ClearStyles passes over a list whose IDs cannot have been written; each

@@ -79,7 +79,11 @@ TEST_F(TextLoad, DetectionPicksTheDecoderAsTheRulesSay) {
       {"FF FE alone is not UTF-16", "\xFF\xFE", {AnsiToWide("\xFF\xFE")}, teAscii},
       {"UTF-16LE with mark", "\xFF\xFE" + Utf16LE(u"가a\r\nb"), {u"가a", u"b"}, teUnicode},
       {"UTF-16BE with mark", std::string("\xFE\xFF\xAC\x00\x00\x0A\x00z", 8), {u"가", u"z"}, teUnicode},
-      {"UTF-8 mark", "\xEF\xBB\xBF" "A\xEA\xB0\x80", {u"A가"}, teUtf8},
+      {"UTF-8 mark",
+       "\xEF\xBB\xBF"
+       "A\xEA\xB0\x80",
+       {u"A가"},
+       teUtf8},
       {"exactly EF BB BF: valid UTF-8, so UTF-8", "\xEF\xBB\xBF", {u"\uFEFF"}, teUtf8},
       {"UTF-8 Hangul first", "x \xED\x95\x9C\xEA\xB8\x80", {u"x 한글"}, teUtf8},
       // A two-byte form first fails LooksLikeUtf8, but the text is UTF-8 as
@@ -117,7 +121,10 @@ TEST_F(TextLoad, Utf16WithoutAMarkIsFoundByWhereItsZeroBytesStand) {
   const std::vector<Case> cases = {
       {"UTF-16LE Korean", Utf16LE(korean), teUnicode, false, koreanLines},
       {"UTF-16BE Korean", Utf16BE(korean), teUnicode, true, koreanLines},
-      {"UTF-16LE ASCII", Utf16LE(u"int main() {\n  return 0;\n}\n"), teUnicode, false,
+      {"UTF-16LE ASCII",
+       Utf16LE(u"int main() {\n  return 0;\n}\n"),
+       teUnicode,
+       false,
        {u"int main() {", u"  return 0;", u"}"}},
       {"a stray zero byte", stray, teAscii, false, {}},
       {"no line feed unit", Utf16LE(u"가나다 한국어 문서입니다."), teAscii, false, {}},
@@ -151,7 +158,7 @@ TEST_F(TextLoad, LineBreaksEndLinesAndZeroBytesAreShownAsMarks) {
   const std::vector<Case> cases = {
       {"a\r\nb\nc\rd", {u"a", u"b", u"c", u"d"}},
       {"a\n\rb", {u"a", u"", u"b"}},  // LF CR ends two lines
-      {"a\n", {u"a"}},                 // no empty last line
+      {"a\n", {u"a"}},                // no empty last line
       {"a\n\n", {u"a", u""}},
       {"\n", {u""}},
       // A zero byte ends neither its line nor the text: it shows as U+2400.
@@ -170,14 +177,21 @@ TEST_F(TextLoad, ALogWithZeroBytesInTheMiddleShowsEveryLine) {
   // there, the zeros as marks.
   std::string log;
   for (int i = 1; i <= 2000; ++i) {
-    log += "2026-12-24 10:00:00 line " + std::to_string(i) + " of the service log: all is well, the queue is empty and the disks have room to spare\n";
+    log += "2026-12-24 10:00:00 line " + std::to_string(i) +
+           " of the service log: all is well, the queue is empty and the disks have room to spare\n";
     if (i == 1000) log.append(4096, '\0');
   }
   const std::u16string zeros(4096, u'\u2400');
   auto check = [&](const Loaded& got, const char* name) {
     ASSERT_EQ(got.lines.size(), 2000u) << name;
-    EXPECT_EQ(got.lines[1000], zeros + u"2026-12-24 10:00:00 line 1001 of the service log: all is well, the queue is empty and the disks have room to spare") << name;
-    EXPECT_EQ(got.lines[1999], u"2026-12-24 10:00:00 line 2000 of the service log: all is well, the queue is empty and the disks have room to spare") << name;
+    EXPECT_EQ(got.lines[1000], zeros +
+                                   u"2026-12-24 10:00:00 line 1001 of the service log: all is well, the queue is "
+                                   u"empty and the disks have room to spare")
+        << name;
+    EXPECT_EQ(got.lines[1999],
+              u"2026-12-24 10:00:00 line 2000 of the service log: all is well, the queue is empty and the disks have "
+              u"room to spare")
+        << name;
   };
   for (TOVTextEncoding enc : {teAuto, teAscii, teUtf8}) check(LoadBytes(log, enc), "bytes");
   check(LoadBytes(Utf16LE(FromUtf8(log)), teUnicode), "UTF-16");
@@ -189,11 +203,11 @@ TEST_F(TextLoad, MalformedUtf8BecomesReplacementsAndTheLineIsKept) {
     std::u16string line;
   };
   const std::vector<Case> cases = {
-      {"a\x80z", u"a\uFFFDz"},                // a stray continuation byte
-      {"a\xE0\x80z", u"a\uFFFD\uFFFDz"},      // bad second byte: each part alone
-      {"a\xED\xA0\x80z", u"a\uFFFD\uFFFD\uFFFDz"},  // a surrogate written as UTF-8
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},          // overlong
-      {"ok\xE4\xB8", u"ok\uFFFD"},            // cut off at the line's end
+      {"a\x80z", u"a\uFFFDz"},                            // a stray continuation byte
+      {"a\xE0\x80z", u"a\uFFFD\uFFFDz"},                  // bad second byte: each part alone
+      {"a\xED\xA0\x80z", u"a\uFFFD\uFFFD\uFFFDz"},        // a surrogate written as UTF-8
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+      {"ok\xE4\xB8", u"ok\uFFFD"},                        // cut off at the line's end
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
   };
   for (const Case& c : cases) {
@@ -203,7 +217,9 @@ TEST_F(TextLoad, MalformedUtf8BecomesReplacementsAndTheLineIsKept) {
 }
 
 TEST_F(TextLoad, ExplicitEncodingsAndMarks) {
-  const std::string withMark = "\xEF\xBB\xBF" "ab";
+  const std::string withMark =
+      "\xEF\xBB\xBF"
+      "ab";
   EXPECT_EQ(LoadBytes(withMark, teUtf8).lines, (Lines{u"ab"}));
   // As ANSI the three bytes stay on the first line.
   Loaded ansi = LoadBytes(withMark, teAscii);
@@ -213,7 +229,11 @@ TEST_F(TextLoad, ExplicitEncodingsAndMarks) {
   EXPECT_EQ(LoadBytes("\xC7\xD1", TOVTextEncoding(9)).lines, (Lines{u"한"}));
   // UTF-16 without a mark; an odd last byte is the low byte of a last unit.
   EXPECT_EQ(LoadBytes(Utf16LE(u"ab\nc") + "d", teUnicode).lines, (Lines{u"ab", u"cd"}));
-  EXPECT_EQ(LoadBytes("\xFF\xFE" "A", teAuto).lines, (Lines{u"A"}));
+  EXPECT_EQ(LoadBytes("\xFF\xFE"
+                      "A",
+                      teAuto)
+                .lines,
+            (Lines{u"A"}));
 }
 
 TEST_F(TextLoad, FailuresKeepTheOldContent) {
@@ -381,7 +401,9 @@ TEST_F(TextLoad, SaveWritesUtf16WithOneLfPerLine) {
   char buf[64];
   got.assign(buf, std::fread(buf, 1, sizeof buf, f));
   std::fclose(f);
-  EXPECT_EQ(got, std::string("\x00\xAC" "b\x00\n\x00\n\x00", 8));
+  EXPECT_EQ(got, std::string("\x00\xAC"
+                             "b\x00\n\x00\n\x00",
+                             8));
   // Loading it back as UTF-16 gives the same lines.
   TOVStringList back;
   back.LoadFromFile(dir.File("out.txt"), teUnicode);
@@ -449,14 +471,17 @@ TEST_F(TextLoad, TheLinesAsTheyAreStoredTellWhetherTheDocumentFits) {
     const char* label;
     std::string text;
     bool fits;
-  } cases[] = {
-      {"3 MiB of empty lines", std::string(3 << 20, '\n'), false},
-      {"3 MiB of lines of 80 characters", [] {
-         std::string t;
-         while (t.size() < (3u << 20)) t += std::string(79, 'x') + "\n";
-         return t;
-       }(), true},
-      {"70 MiB of text", std::string(70 << 20, 'x'), false},
+  } cases[] =
+      {
+          {"3 MiB of empty lines", std::string(3 << 20, '\n'), false},
+          {"3 MiB of lines of 80 characters",
+           [] {
+    std::string t;
+    while (t.size() < (3u << 20)) t += std::string(79, 'x') + "\n";
+    return t;
+           }(),
+           true},
+          {"70 MiB of text", std::string(70 << 20, 'x'), false},
   };
   for (const auto& c : cases) {
     TOVSynStringList l;
@@ -514,7 +539,8 @@ using test::FakeProgress;
 std::string ManyPieces() {
   std::string bytes;
   for (int i = 0; bytes.size() < (3u << 20); ++i)
-    bytes += i % 7 ? "line " + std::to_string(i) + "\r\n" : std::string("\xC7\xD1\xB1\xDB ") + std::to_string(i) + "\n";
+    bytes +=
+        i % 7 ? "line " + std::to_string(i) + "\r\n" : std::string("\xC7\xD1\xB1\xDB ") + std::to_string(i) + "\n";
   return bytes;
 }
 

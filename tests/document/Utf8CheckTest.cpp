@@ -25,8 +25,8 @@ bool CheckInTwo(const std::string& text, size_t cut) {
 TEST(Utf8Check, SequencesCutBetweenPiecesAreCheckedWhole) {
   const std::string good = "a\xC3\xA9\xED\x95\x9C\xF0\x9F\x98\x80z";  // é 한 😀
   for (size_t cut = 0; cut <= good.size(); ++cut) EXPECT_TRUE(CheckInTwo(good, cut)) << cut;
-  for (const std::string bad : {"a\x80", "\xC3(", "\xED\xA0\x80", "\xE0\x80\x80", "\xF4\x90\x80\x80",
-                                "\xF0\x9F\x98", "\xC1\xBF", "\xFF"}) {
+  for (const std::string bad :
+       {"a\x80", "\xC3(", "\xED\xA0\x80", "\xE0\x80\x80", "\xF4\x90\x80\x80", "\xF0\x9F\x98", "\xC1\xBF", "\xFF"}) {
     for (size_t cut = 0; cut <= bad.size(); ++cut) EXPECT_FALSE(CheckInTwo(bad, cut)) << bad << cut;
   }
 }

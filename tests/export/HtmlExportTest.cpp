@@ -8,9 +8,9 @@
 
 #include "platform/Errors.h"
 #include "platform/FileUtil.h"
+#include "platform/Utf.h"
 #include "support/FakePlatformUI.h"
 #include "tests/highlight/MarkNotation.h"
-#include "platform/Utf.h"
 #include "viewer/export/HtmlExport.h"
 #include "viewer/export/HtmlPageText.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/CodePage.h"
@@ -76,8 +76,8 @@ TEST(HexFormat, CharacterColumnGoesThroughTheAnsiCodePage) {
   } cases[] = {
       {std::string("\x00\x20\x41\x7E", 4), u"..A~"},
       {"\x1F\x21", u".!"},
-      {"\xB0\xA1\xC7\xD1", u"가한"},    // pairs of high bytes make one character
-      {"A\xB0", u"A\uFFFD"},           // a lead byte cut off by the row's end
+      {"\xB0\xA1\xC7\xD1", u"가한"},             // pairs of high bytes make one character
+      {"A\xB0", u"A\uFFFD"},                     // a lead byte cut off by the row's end
       {std::string("\xB0\x20", 2), u"\uFFFD."},  // the space became '.' before decoding
   };
   for (const auto& c : cases) {
@@ -154,14 +154,11 @@ TEST(HexPager, ScrollsReadOnlyTheNewRows) {
     THexPager::TScrollKind kind;
     int64_t rowsRead;
   } steps[] = {
-      {1, 1, THexPager::TScrollKind::Partial, 1},
-      {4, 4, THexPager::TScrollKind::Partial, 3},
-      {2, 2, THexPager::TScrollKind::Partial, 2},
-      {11, 11, THexPager::TScrollKind::Partial, 9},
-      {21, 21, THexPager::TScrollKind::Whole, 10},  // a whole page: reread
+      {1, 1, THexPager::TScrollKind::Partial, 1},   {4, 4, THexPager::TScrollKind::Partial, 3},
+      {2, 2, THexPager::TScrollKind::Partial, 2},   {11, 11, THexPager::TScrollKind::Partial, 9},
+      {21, 21, THexPager::TScrollKind::Whole, 10},   // a whole page: reread
       {500, 90, THexPager::TScrollKind::Whole, 10},  // clamped to the last full page
-      {89, 89, THexPager::TScrollKind::Partial, 1},
-      {-3, 0, THexPager::TScrollKind::Whole, 10},
+      {89, 89, THexPager::TScrollKind::Partial, 1}, {-3, 0, THexPager::TScrollKind::Whole, 10},
       {0, 0, THexPager::TScrollKind::None, 0},
   };
   for (const auto& s : steps) {

@@ -81,8 +81,7 @@ TEST_F(HighlighterTest, BlockCommentWithoutClosingTextEndsWithItsLine) {
 
 TEST_F(HighlighterTest, KeywordsInsideStringsWithPriorStr) {
   folder.Add("P.syn", "Delimiters=\"\nStringChar1=\"\n#Item \"Todo\" PriorStr1\nTODO\n#Item \"K\"\nint\n");
-  EXPECT_EQ(Highlight(folder.Path(), u"P", "\"a TODO int\" int"),
-            "[+3]\"a [+7]TODO[-7] int\"[-3] [+8]int[-8]");
+  EXPECT_EQ(Highlight(folder.Path(), u"P", "\"a TODO int\" int"), "[+3]\"a [+7]TODO[-7] int\"[-3] [+8]int[-8]");
 }
 
 TEST_F(HighlighterTest, ExecuteResultsAndBusyCursor) {
@@ -187,7 +186,8 @@ TEST_F(HighlighterTest, ProgressReachesTheEndOrStopsTheRunWithNoStylesLeft) {
   EXPECT_EQ(stop.Reports.size(), 3u);
   bool unstyled = true;
   for (int32_t row = 0; row < reported.GetCount(); ++row)
-    for (int32_t col = 0; col < reported.GetLength(row); ++col) unstyled = unstyled && reported.GetStyleID(row, col) == 0;
+    for (int32_t col = 0; col < reported.GetLength(row); ++col)
+      unstyled = unstyled && reported.GetStyleID(row, col) == 0;
   EXPECT_TRUE(unstyled);
   // The next run without a progress colours the whole document again.
   EXPECT_TRUE(hl.Execute(&reported));

@@ -64,7 +64,8 @@ TEST_F(HtmlModeTest, TagsAttributesEntitiesAndComments) {
       {"name and unquoted value", "<p class=main>", "[+7]<p [-7][+8]class[-8]=[+6]main[-6]>[-7]"},
       {"double-quoted value", "<p class=\"main\">", "[+7]<p [-7][+8]class[-8]=[+3]\"main\"[-3]>[-7]"},
       {"single-quoted value", "<p id='x'>", "[+7]<p [-7][+8]id[-8]=[+4]'x'[-4]>[-7]"},
-      {"value pending across tags", "<a href=><p class>", "[+7]<a [-7][+8]href[-8]=>[-7][+7]<p [-7][+6]class[-6]>[-7]"},
+      {"value pending across tags", "<a href=><p class>",
+       "[+7]<a [-7][+8]href[-8]=>[-7][+7]<p [-7][+6]class[-6]>[-7]"},
       {"tag over two lines", "<p\nclass=x>", "[+7]<p[-7]\n[+8]class[-8]=x[-6]>[-7]"},
       {"entity", "a &amp; b", "a [+9]&amp;[-9] b"},
       {"unlisted entity", "&copy;", "&copy;"},
@@ -78,8 +79,7 @@ TEST_F(HtmlModeTest, TagsAttributesEntitiesAndComments) {
 TEST_F(HtmlModeTest, ScriptBlocks) {
   // "JS" takes slot 1: its keywords are 17 + 7 = 24, its strings 20.
   const Case cases[] = {
-      {"script walked as JS", "<script>var s;</script><p>",
-       "<script>[+24]var[-24] s;</script>[+7]<p>[-7]"},
+      {"script walked as JS", "<script>var s;</script><p>", "<script>[+24]var[-24] s;</script>[+7]<p>[-7]"},
       {"closing tag inside a string", "<script>\"</script>\"; var</script>",
        "<script>[+20]\"</script>\"[-20]; [+24]var[-24]</script>"},
       {"upper case opens, only lower case closes", "<SCRIPT>var</SCRIPT>\nvar</script>",
@@ -92,8 +92,7 @@ TEST_F(HtmlModeTest, ScriptBlocks) {
 TEST_F(HtmlModeTest, ServerLanguageBlocks) {
   // PHP is slot 0 and HTML slot 1 (tags 24).
   const Case cases[] = {
-      {"brace block", "<p><?php echo \"x\" ?><p>",
-       "[+24]<p>[-24]<?php [+7]echo[-7] [+3]\"x\"[-3] ?>[+24]<p>[-24]"},
+      {"brace block", "<p><?php echo \"x\" ?><p>", "[+24]<p>[-24]<?php [+7]echo[-7] [+3]\"x\"[-3] ?>[+24]<p>[-24]"},
       {"brace matched in any case", "<?PHP echo?>", "<?PHP [+7]echo[-7]?>"},
   };
   for (const Case& c : cases) Check(u"PHP", c);
@@ -119,9 +118,9 @@ TEST_F(HtmlModeTest, WithoutAnHtmlDefinitionOnlyCommentsAndAngles) {
 // characters of the document.
 TEST_F(HtmlModeTest, RandomPagesAlwaysFinish) {
   folder.Add("CSS.syn", kJs);
-  const char* pieces[] = {"<script>", "</script>", "<style ", "</style>", "<?php", "?>", "<!--", "-->", "<p",
-                          "</p>",     "<a ",       "=",       "\"",       "'",       "&amp;", "&", ">",    " ",
-                          "\\",      "\n",        "var",     "1",        "/*",      "//"};
+  const char* pieces[] = {"<script>", "</script>", "<style ", "</style>", "<?php", "?>", "<!--",  "-->",
+                          "<p",       "</p>",      "<a ",     "=",        "\"",    "'",  "&amp;", "&",
+                          ">",        " ",         "\\",      "\n",       "var",   "1",  "/*",    "//"};
   const std::string longRun(600, 'x');
   uint32_t seed = 1;
   for (int doc = 0; doc < 300; ++doc) {

@@ -3,8 +3,8 @@
 
 #include "platform/ProgramFolder.h"
 #include "support/TempDir.h"
-#include "viewer/highlight/LangLinks.h"
 #include "viewer/highlight/DataFiles.h"
+#include "viewer/highlight/LangLinks.h"
 
 namespace orvel {
 namespace {
@@ -18,9 +18,9 @@ TEST(LangLinksTest, ExtensionsFindTheirLanguage) {
     const char16_t* ext;
     const char16_t* lang;
   } cases[] = {
-      {u".abc", u"Lang"}, {u".ab", u"Lang"}, {u".a", u"Lang"}, {u".ABC", u"Lang"},
-      {u".c", u"C"},      {u".", u"C"},      // the trailing ";" adds the bare dot
-      {u".x", u"Other"},  {u".zz", u""},     // a repeated name takes the first line's list
+      {u".abc", u"Lang"}, {u".ab", u"Lang"}, {u".a", u"Lang"},
+      {u".ABC", u"Lang"}, {u".c", u"C"},     {u".", u"C"},  // the trailing ";" adds the bare dot
+      {u".x", u"Other"},  {u".zz", u""},                    // a repeated name takes the first line's list
       {u"", u""},         {u".none", u""},
   };
   for (const auto& c : cases) EXPECT_EQ(LangOfExtension(links.ExtLangMap, c.ext), c.lang);

@@ -17,9 +17,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 #include "tests/highlight/MarkNotation.h"
-#include "platform/ProgramFolder.h"
 #include "viewer/highlight/LangLinks.h"
 
 namespace orvel::test {

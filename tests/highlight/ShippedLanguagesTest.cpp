@@ -7,10 +7,10 @@
 #include <set>
 
 #include "platform/ProgramFolder.h"
-#include "tests/highlight/MarkNotation.h"
 #include "platform/Utf.h"
-#include "viewer/highlight/LangLinks.h"
+#include "tests/highlight/MarkNotation.h"
 #include "viewer/document/Ovstrings.h"
+#include "viewer/highlight/LangLinks.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 
 namespace orvel {
@@ -37,11 +37,10 @@ TEST(ShippedLanguagesTest, EveryRegisteredLanguageHasItsFiles) {
     EXPECT_EQ(style.Get(ssNormal).Back, kWhite) << base;
   }
   for (const char16_t* lang : {u"HTML", u"JS", u"CSS"}) EXPECT_TRUE(names.count(lang)) << ToUtf8(lang);
-  const char* extensions[] = {".c", ".h", ".cpp", ".hpp", ".cc", ".cs", ".java", ".js", ".mjs", ".css", ".html",
-                              ".htm", ".xml", ".php", ".jsp", ".py", ".pl", ".pm", ".rb", ".sh", ".bash",
-                              ".sql", ".pas", ".go", ".rs", ".lua", ".ini", ".mk"};
-  for (const char* ext : extensions)
-    EXPECT_FALSE(LangOfExtension(links.ExtLangMap, FromUtf8(ext)).empty()) << ext;
+  const char* extensions[] = {".c",    ".h",   ".cpp", ".hpp", ".cc",  ".cs",  ".java", ".js", ".mjs", ".css",
+                              ".html", ".htm", ".xml", ".php", ".jsp", ".py",  ".pl",   ".pm", ".rb",  ".sh",
+                              ".bash", ".sql", ".pas", ".go",  ".rs",  ".lua", ".ini",  ".mk"};
+  for (const char* ext : extensions) EXPECT_FALSE(LangOfExtension(links.ExtLangMap, FromUtf8(ext)).empty()) << ext;
 }
 
 TEST(ShippedLanguagesTest, EverySampleGetsKeywordsCommentsStringsAndNumbers) {
@@ -74,11 +73,13 @@ TEST(ShippedLanguagesTest, EverySampleGetsKeywordsCommentsStringsAndNumbers) {
 TEST(ShippedLanguagesTest, HtmlKnowsTheAttributesOfHtml4AndHtml5) {
   // The DocBook pages in /usr/share/doc colour their body with HTML 4's
   // TEXT, LINK, VLINK and ALINK; the rest are a sample of both versions.
-  const char* attributes[] = {"TEXT", "LINK", "VLINK", "ALINK", "bgcolor", "cellpadding", "valign", "nowrap",
-                              "frameborder", "accept-charset", "loading", "popover", "inputmode", "referrerpolicy",
-                              "itemprop", "onwheel", "onpageshow", "oncontextmenu"};
+  const char* attributes[] = {"TEXT",        "LINK",       "VLINK",        "ALINK",          "bgcolor",
+                              "cellpadding", "valign",     "nowrap",       "frameborder",    "accept-charset",
+                              "loading",     "popover",    "inputmode",    "referrerpolicy", "itemprop",
+                              "onwheel",     "onpageshow", "oncontextmenu"};
   for (const char* name : attributes) {
-    const std::string marks = test::Highlight(DataDir() + "/syntax", u"HTML", std::string("<body ") + name + "=\"x\">");
+    const std::string marks =
+        test::Highlight(DataDir() + "/syntax", u"HTML", std::string("<body ") + name + "=\"x\">");
     // Attributes are the second group: local style 8 in slot 0.
     EXPECT_NE(marks.find(std::string("[+8]") + name + "[-8]"), std::string::npos) << marks;
   }

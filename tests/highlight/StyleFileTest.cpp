@@ -27,10 +27,11 @@ TEST(StyleFileTest, ReadsColoursWithTheirFallbacks) {
   for (int id = 0; id < kStylesPerLang; ++id)
     EXPECT_EQ(st.Get(id), (TOVSynStyleColors{kBlack, kNavy})) << "style " << id;
 
-  ASSERT_TRUE(st.LoadFromFile(dir.Write(
-      "b.sty",
-      "\xEF\xBB\xBF" "number=#FF0000,#00FF00\r\nComment=00FF00\r\nString1 =#0000FF\r\n"
-      "Item3=\"#123456\" #654321 #FFFFFF\r\nItem3=#000000\r\nItem9=,#0000FF\r\nNormal=#111111\r\n")));
+  ASSERT_TRUE(st.LoadFromFile(
+      dir.Write("b.sty",
+                "\xEF\xBB\xBF"
+                "number=#FF0000,#00FF00\r\nComment=00FF00\r\nString1 =#0000FF\r\n"
+                "Item3=\"#123456\" #654321 #FFFFFF\r\nItem3=#000000\r\nItem9=,#0000FF\r\nNormal=#111111\r\n")));
   EXPECT_EQ(st.Get(ssNormal), (TOVSynStyleColors{0x111111, kWhite}));
   EXPECT_EQ(st.Get(ssNumber), (TOVSynStyleColors{0x0000FF, 0x00FF00})) << "after the BOM, any letter case";
   EXPECT_EQ(st.Get(ssComment), (TOVSynStyleColors{kBlack, kWhite})) << "no # in front";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "platform/ProgramFolder.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempDir.h"

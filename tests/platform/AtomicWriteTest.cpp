@@ -69,17 +69,18 @@ TEST(AtomicWrite, TargetsThatAreNotRegularFilesAreRefusedAndKept) {
     std::function<bool(const std::string&)> make;
     std::filesystem::file_type type;
   };
-  const Case cases[] = {
-      {"fifo", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
-       std::filesystem::file_type::fifo},
-      {"socket", MakeSocket, std::filesystem::file_type::socket},
-      {"empty folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0700) == 0; },
-       std::filesystem::file_type::directory},
-      {"link to a fifo",
-       [&](const std::string& p) {
-         return ::mkfifo(dir.File("real-fifo").c_str(), 0600) == 0 && ::symlink("real-fifo", p.c_str()) == 0;
-       },
-       std::filesystem::file_type::fifo},
+  const Case cases[] =
+      {
+          {"fifo", [](const std::string& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+           std::filesystem::file_type::fifo},
+          {"socket", MakeSocket, std::filesystem::file_type::socket},
+          {"empty folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0700) == 0; },
+           std::filesystem::file_type::directory},
+          {"link to a fifo",
+           [&](const std::string& p) {
+    return ::mkfifo(dir.File("real-fifo").c_str(), 0600) == 0 && ::symlink("real-fifo", p.c_str()) == 0;
+           },
+           std::filesystem::file_type::fifo},
   };
   for (const Case& c : cases) {
     const std::string target = dir.File(std::string(c.label) + ".out");

@@ -23,8 +23,13 @@ TEST(CodePage, Cp949DecodesAndEncodesHangulAndAscii) {
 TEST(CodePage, MalformedPairsNeverSwallowAsciiAndNeverOverrun) {
   ASSERT_TRUE(SetAnsiCodePage(949));
   // A lead byte before an ASCII letter is one replacement; the letter stays.
-  EXPECT_EQ(AnsiToWide("\xB0" "1"), u"\uFFFD" u"1");
-  EXPECT_EQ(AnsiToWide("\xB0" "A"), u"\uCE9A");  // a UHC extension syllable
+  EXPECT_EQ(AnsiToWide("\xB0"
+                       "1"),
+            u"\uFFFD"
+            u"1");
+  EXPECT_EQ(AnsiToWide("\xB0"
+                       "A"),
+            u"\uCE9A");  // a UHC extension syllable
   // A lead byte at the very end.
   EXPECT_EQ(AnsiToWide("x\xC7"), u"x\uFFFD");
 }
@@ -64,8 +69,12 @@ TEST(CodePage, OneUnitConvertsAsTheTablesSay) {
 }
 
 TEST(Utf, RoundTripsSurrogatesAndReplacesMalformedBytes) {
-  EXPECT_EQ(FromUtf8("a\xF0\x9F\x98\x80" "b"), u"a\U0001F600b");
-  EXPECT_EQ(ToUtf8(u"a\U0001F600b한"), "a\xF0\x9F\x98\x80" "b\xED\x95\x9C");
+  EXPECT_EQ(FromUtf8("a\xF0\x9F\x98\x80"
+                     "b"),
+            u"a\U0001F600b");
+  EXPECT_EQ(ToUtf8(u"a\U0001F600b한"),
+            "a\xF0\x9F\x98\x80"
+            "b\xED\x95\x9C");
   EXPECT_EQ(FromUtf8("\x80x\xC3"), u"\uFFFDx\uFFFD");
   EXPECT_EQ(FromUtf8("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // encoded surrogate
 }

@@ -167,8 +167,8 @@ TEST(InstanceFolder, SocketsOfEndedProcessesAreRemovedOthersKept) {
   MakeSocket(folder + "/" + own);
   MakeSocket(folder + "/viewer");  // not a process id: not the registry's
   dir.Write("orvelreader/1", "");  // a plain file, though named by a live pid
-  EXPECT_EQ(RegisteredProcesses(folder), (std::vector<int64_t>{std::min<int64_t>(ended, getpid()),
-                                                               std::max<int64_t>(ended, getpid())}));
+  EXPECT_EQ(RegisteredProcesses(folder),
+            (std::vector<int64_t>{std::min<int64_t>(ended, getpid()), std::max<int64_t>(ended, getpid())}));
 
   RemoveStaleSockets(folder);
   EXPECT_EQ(RegisteredProcesses(folder), (std::vector<int64_t>{::getpid()}));

@@ -27,7 +27,10 @@ class FakePlatformUI : public IPlatformUI {
   void ShowMessage(std::u16string_view text, std::u16string_view caption, MsgIcon icon) override {
     messages.push_back({std::u16string(text), std::u16string(caption), icon});
   }
-  void BeginBusy() override { ++busyDepth; ++busyCalls; }
+  void BeginBusy() override {
+    ++busyDepth;
+    ++busyCalls;
+  }
   void EndBusy() override { --busyDepth; }
 };
 

@@ -19,8 +19,7 @@ class ReadOnlyFolder {
       return;
     }
     FMounted = ::mount(FFolder.c_str(), FFolder.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    FOk = FMounted &&
-          ::mount(nullptr, FFolder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    FOk = FMounted && ::mount(nullptr, FFolder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
   }
   ~ReadOnlyFolder() {
     if (FMounted) ::umount2(FFolder.c_str(), MNT_DETACH);

@@ -62,8 +62,8 @@ TEST(Layout, WrapsByCodePageCellsInBitmapMode) {
       {Repeat(u"a", 250), {100, 100, 50}},
       {Repeat(u"한", 250), {50, 50, 50, 50, 50}},
       {Repeat(u"a", 100), {100}},                  // exactly fits
-      {u"", {0}},                                   // an empty line keeps a row
-      {Repeat(u"\t", 30), {25, 5}},                 // tabs of 32 pixels, never split
+      {u"", {0}},                                  // an empty line keeps a row
+      {Repeat(u"\t", 30), {25, 5}},                // tabs of 32 pixels, never split
       {Repeat(u"a", 99) + u"한" + u"b", {99, 2}},  // the syllable does not fit in the last cell
   };
   for (const Case& c : cases) {

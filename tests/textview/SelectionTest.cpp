@@ -128,8 +128,7 @@ TEST(Selection, TextAndMembership) {
   struct Case {
     int32_t line, column;
     bool in;
-  } cases[] = {{0, 2, false}, {0, 3, true}, {0, 99, true}, {1, 0, true}, {2, 1, true},
-               {2, 2, false}, {3, 0, false}};
+  } cases[] = {{0, 2, false}, {0, 3, true}, {0, 99, true}, {1, 0, true}, {2, 1, true}, {2, 2, false}, {3, 0, false}};
   for (const Case& c : cases) EXPECT_EQ(sel.IsLocationInSelText(c.line, c.column), c.in) << c.line << "," << c.column;
   sel.SelStart = {1, 1};
   sel.SelEnd = {3, 1};

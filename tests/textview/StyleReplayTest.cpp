@@ -67,7 +67,7 @@ TEST(StyleReplay, FollowsNestedSpansAndInvalidation) {
   struct Case {
     int32_t line, col;
     int16_t open;
-  } cases[] = {{100, 3, 0},  {100, 4, 2},  {600, 3, 7},  {600, 4, 7},  {600, 5, 2},
+  } cases[] = {{100, 3, 0},  {100, 4, 2},  {600, 3, 7},  {600, 4, 7},   {600, 5, 2},
                {1100, 0, 2}, {1150, 5, 2}, {1150, 6, 0}, {1199, 14, 0}, {2000, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(fast.OpenStyleAt(doc, c.line, c.col), c.open) << c.line << "," << c.col;

@@ -22,10 +22,10 @@ namespace {
 
 struct PixelSolver {
   const Model& m;
-  std::vector<uint8_t> want;   // per syllable: ink wanted at this position
-  std::vector<float> weight;   // per syllable: cost of being wrong here
-  std::vector<int> count;      // per syllable: pieces with ink here
-  std::vector<uint8_t> on;     // per piece
+  std::vector<uint8_t> want;  // per syllable: ink wanted at this position
+  std::vector<float> weight;  // per syllable: cost of being wrong here
+  std::vector<int> count;     // per syllable: pieces with ink here
+  std::vector<uint8_t> on;    // per piece
 
   explicit PixelSolver(const Model& model)
       : m(model), want(kSyllables), weight(kSyllables), count(kSyllables), on(kPieces) {}
@@ -101,12 +101,10 @@ std::vector<Mask> SolvePixels(const Model& m, const std::vector<Mask>& own, cons
         solver.on[size_t(q)] = 0;
         const auto& syl = m.syllablesOf[size_t(q)];
         if (syl.empty() || !own[size_t(q)].test(size_t(p))) continue;
-        const bool all = std::all_of(syl.begin(), syl.end(), [&](int s) {
-          return solver.want[size_t(s)] != 0 || weights[size_t(s)] == 0;
-        });
-        const bool none = std::none_of(syl.begin(), syl.end(), [&](int s) {
-          return solver.want[size_t(s)] != 0 && weights[size_t(s)] > 0;
-        });
+        const bool all = std::all_of(syl.begin(), syl.end(),
+                                     [&](int s) { return solver.want[size_t(s)] != 0 || weights[size_t(s)] == 0; });
+        const bool none = std::none_of(syl.begin(), syl.end(),
+                                       [&](int s) { return solver.want[size_t(s)] != 0 && weights[size_t(s)] > 0; });
         if (none) continue;
         if (!all) free.push_back(q);
         // Start from the previous round's choice; pieces whose syllables all

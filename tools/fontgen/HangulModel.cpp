@@ -128,8 +128,7 @@ std::vector<Mask> OwnershipMasks(const Model& m, const std::vector<float>& weigh
     for (int v = 1; v < 22; ++v) {
       const int q = kVowelBase + set * 22 + v;
       Mask consonant;
-      for (int s : m.syllablesOf[size_t(q)])
-        consonant |= Common(m, m.syllablesOf[size_t(m.pieces[size_t(s)][0])]);
+      for (int s : m.syllablesOf[size_t(q)]) consonant |= Common(m, m.syllablesOf[size_t(m.pieces[size_t(s)][0])]);
       const Mask keep = ~consonant | Dilate(own[size_t(kVowelBase + (set + 1) * 22 + v)]);
       own[size_t(q)] &= keep;
       sure[size_t(q)] &= keep;

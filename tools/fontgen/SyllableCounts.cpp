@@ -17,8 +17,7 @@ bool LoadSyllableCounts(const std::string& path, std::vector<double>& counts) {
     std::istringstream fields(line);
     unsigned long cp = 0;
     double count = 0;
-    if (!(fields >> std::hex >> cp >> std::dec >> count) || cp < 0xAC00 || cp >= 0xAC00 + kSyllables ||
-        count < 0)
+    if (!(fields >> std::hex >> cp >> std::dec >> count) || cp < 0xAC00 || cp >= 0xAC00 + kSyllables || count < 0)
       return false;
     counts[cp - 0xAC00] += count;
   }

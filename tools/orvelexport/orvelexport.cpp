@@ -19,9 +19,9 @@
 #include "platform/Errors.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
+#include "viewer/document/Ovstrings.h"
 #include "viewer/export/HtmlExport.h"
 #include "viewer/highlight/LangLinks.h"
-#include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 
 #ifndef ORVEL_VERSION
@@ -107,8 +107,7 @@ int main(int argc, char** argv) {
   const std::u16string langName =
       haveLang ? FromUtf8(lang)
                : LangOfExtension(LoadLangLinks(DataFilePath("langlink.ini")).ExtLangMap, ExtensionOf(input));
-  if (langName.empty())
-    return Fail(3, input + ": no language for this file; name one with --lang");
+  if (langName.empty()) return Fail(3, input + ": no language for this file; name one with --lang");
 
   const std::string synDir = DataFilePath("syntax");
   TOVSynHighlighter highlighter(synDir);

@@ -39,8 +39,7 @@ std::vector<std::u16string> BookmarkItems(const TBookmarks& marks, const TOVStri
     if (!marks.IsSet(i)) continue;
     std::u16string item = Decimal(i) + u"=";
     const int32_t line = lineOfRow(marks.Get(i));
-    if (line >= 0 && line < lines.GetCount())
-      item += lines.GetView(line).substr(0, size_t(kBookmarkTextMax));
+    if (line >= 0 && line < lines.GetCount()) item += lines.GetView(line).substr(0, size_t(kBookmarkTextMax));
     items.push_back(std::move(item));
   }
   return items;
@@ -58,8 +57,8 @@ std::u16string BookmarkItemDisplay(std::u16string_view item, int32_t row) {
   const std::u16string_view text = eq == std::u16string_view::npos ? std::u16string_view{} : item.substr(eq + 1);
   std::u16string rowText = Decimal(row);
   if (rowText.size() < 6) rowText.append(6 - rowText.size(), u' ');
-  return std::u16string(LoadStr(16)) + Decimal(ItemNumber(item)) + u", " + LoadStr(12) + u"# " + rowText +
-         u" : " + std::u16string(text);
+  return std::u16string(LoadStr(16)) + Decimal(ItemNumber(item)) + u", " + LoadStr(12) + u"# " + rowText + u" : " +
+         std::u16string(text);
 }
 
 int32_t BookmarkLeftMargin(int32_t setting, int32_t lineHeight, bool anySet) {

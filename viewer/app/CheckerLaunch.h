@@ -13,8 +13,8 @@ inline constexpr char16_t kCheckerLanguage[] = u"English";
 inline constexpr char kCheckerProgram[] = "renewscout";
 
 struct TCheckerCommand {
-  std::string Program;                   // path of renewscout
-  std::vector<std::u16string> Arguments; // one item per argument, never joined into a shell line
+  std::string Program;                    // path of renewscout
+  std::vector<std::u16string> Arguments;  // one item per argument, never joined into a shell line
 };
 
 // "http://<update host of the build>/update/orvelreader.update".

@@ -9,8 +9,8 @@ namespace orvel {
 
 int32_t InitialOfConsonant(char16_t c) {
   // U+3131 .. U+314E, with -1 for the clusters that begin no syllable.
-  static constexpr int8_t kInitials[] = {0,  1,  -1, 2,  -1, -1, 3,  4,  5,  -1, -1, -1, -1, -1, -1, -1,
-                                         6,  7,  8,  -1, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18};
+  static constexpr int8_t kInitials[] = {0,  1, -1, 2, -1, -1, 3,  4,  5,  -1, -1, -1, -1, -1, -1,
+                                         -1, 6, 7,  8, -1, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18};
   const unsigned i = unsigned(c) - 0x3131u;
   return i < std::size(kInitials) ? kInitials[i] : -1;
 }

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "platform/Compare.h"
-#include "platform/HexDigit.h"
 #include "platform/FileUtil.h"
+#include "platform/HexDigit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 
@@ -167,8 +167,7 @@ bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) co
   return s && IndexOfKey(s->Lines, key) >= 0;
 }
 
-std::string TMemIniFile::ReadString(std::string_view section, std::string_view key,
-                                    std::string_view def) const {
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
   const TSection* s = Find(section);
   int32_t i = s ? IndexOfKey(s->Lines, key) : -1;
   if (i < 0) return std::string(def);
@@ -250,9 +249,8 @@ std::string SettingsFolder() {
   // write beside itself (as root may).
   const std::string program = ProgramFolder();
   std::error_code ec;
-  if (!IsInstalledCopy() &&
-      (std::filesystem::exists(FindIgnoringCase(program, std::string(kSettingsName)), ec) ||
-       ::access(program.c_str(), W_OK) == 0))
+  if (!IsInstalledCopy() && (std::filesystem::exists(FindIgnoringCase(program, std::string(kSettingsName)), ec) ||
+                             ::access(program.c_str(), W_OK) == 0))
     return program;
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   std::string base;
@@ -269,8 +267,6 @@ std::string SettingsFolder() {
   return JoinPath(base, "OrvelReader");
 }
 
-std::string SettingsFilePath() {
-  return FindIgnoringCase(SettingsFolder(), std::string(kSettingsName));
-}
+std::string SettingsFilePath() { return FindIgnoringCase(SettingsFolder(), std::string(kSettingsName)); }
 
 }  // namespace orvel

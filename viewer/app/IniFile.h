@@ -50,8 +50,7 @@ class TMemIniFile {
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
 
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view def) const;
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
   // Decimal with an optional sign, or hexadecimal after "0x", "0X", "x",
   // "X" or "$"; anything else (or a value beyond 32 bits) gives def.
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;

@@ -39,7 +39,8 @@ int64_t MatchNumber(const TOVStringList& lines, const TTextMatcher& matcher, con
   const size_t block = size_t(hit.Y / kMatchCountBlock);
   int64_t before = 0;
   for (size_t i = 0; i < std::min(block, count.Blocks.size()); ++i) before += count.Blocks[i];
-  for (int32_t y = int32_t(block) * kMatchCountBlock; y < hit.Y; ++y) before += CountInLine(lines.GetView(y), matcher);
+  for (int32_t y = int32_t(block) * kMatchCountBlock; y < hit.Y; ++y)
+    before += CountInLine(lines.GetView(y), matcher);
   return before + CountInLine(lines.GetView(hit.Y), matcher, hit.X) + 1;
 }
 

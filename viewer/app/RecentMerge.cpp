@@ -26,8 +26,7 @@ TRecentFiles MergeRecentFiles(const TRecentFiles& onDisk, const TRecentFiles& at
     merged.push_back(line);
   }
   merged.insert(merged.end(), changed.begin(), changed.end());
-  if (merged.size() > size_t(settings::kMaxRecent))
-    merged.erase(merged.begin(), merged.end() - settings::kMaxRecent);
+  if (merged.size() > size_t(settings::kMaxRecent)) merged.erase(merged.begin(), merged.end() - settings::kMaxRecent);
   return merged;
 }
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 
-
 #include "platform/Compare.h"
 #include "platform/PlatformUI.h"
 #include "platform/StringTable.h"
@@ -208,9 +207,7 @@ TPoint RowBegin(const ISearchView& view, int32_t row) {
 }
 
 // The display row that shows position p (its line's index without wrapping).
-int32_t RowOf(const ISearchView& view, TPoint p) {
-  return view.GetWordWrap() ? view.OriginToWraped(p).Y : p.Y;
-}
+int32_t RowOf(const ISearchView& view, TPoint p) { return view.GetWordWrap() ? view.OriginToWraped(p).Y : p.Y; }
 
 }  // namespace
 
@@ -233,8 +230,8 @@ TSearchRange SearchStart(const ISearchView& view, const TFindOptions& options, i
   return {RowBegin(view, std::max(view.GetTopIndex(), 0)), last};
 }
 
-bool SearchText(ISearchView& view, std::u16string_view text, const TFindOptions& options, int32_t x,
-                int32_t y, TPoint& lastHit) {
+bool SearchText(ISearchView& view, std::u16string_view text, const TFindOptions& options, int32_t x, int32_t y,
+                TPoint& lastHit) {
   if (view.GetRowCount() == 0 || text.empty()) return false;
   const TSearchRange range = SearchStart(view, options, x, y);
   TTextHit found;

@@ -111,8 +111,8 @@ TSearchRange SearchStart(const ISearchView& view, const TFindOptions& options, i
 // view, and records where Find Next continues in lastHit. Without a hit it
 // tells the user "Search string not found!" and sets lastHit to (-1, -1).
 // False when nothing was found or there is nothing to search.
-bool SearchText(ISearchView& view, std::u16string_view text, const TFindOptions& options, int32_t x,
-                int32_t y, TPoint& lastHit);
+bool SearchText(ISearchView& view, std::u16string_view text, const TFindOptions& options, int32_t x, int32_t y,
+                TPoint& lastHit);
 
 // Where Find Next continues: lastHit, unless the selection is still the last
 // hit and that hit has been scrolled out of view, in which case (-1, -1)

@@ -94,29 +94,29 @@ struct TAvx2 {
 template <class T>
 constexpr uint32_t kEvenBits = T::kWidth == 16 ? 0x55555555u : 0x5555u;
 
-#define ORVEL_SCAN_LOOPS(T, TARGET)                                                                    \
-  TARGET const char16_t* Next##T(const TKey& k, const char16_t* s, const char16_t* last) {             \
-    typename T::V a[4], b[4];                                                                          \
-    for (int i = 0; i < 4; ++i) a[i] = T::Splat(k.A.Units[i]), b[i] = T::Splat(k.B.Units[i]);          \
-    for (; last - s >= T::kWidth - 1; s += T::kWidth) {                                                \
-      uint32_t m = T::Mask(T::Load(s + k.A.Offset), a);                                                \
-      if (!m) continue;                                                                                \
-      m &= T::Mask(T::Load(s + k.B.Offset), b) & kEvenBits<T>;                                         \
-      if (m) return s + std::countr_zero(m) / 2;                                                       \
-    }                                                                                                  \
-    return s <= last ? NextPlain(k, s, last) : nullptr;                                                \
-  }                                                                                                    \
-  TARGET const char16_t* Prev##T(const TKey& k, const char16_t* s, const char16_t* first) {            \
-    typename T::V a[4], b[4];                                                                          \
-    for (int i = 0; i < 4; ++i) a[i] = T::Splat(k.A.Units[i]), b[i] = T::Splat(k.B.Units[i]);          \
-    for (; s - first >= T::kWidth - 1; s -= T::kWidth) {                                               \
-      const char16_t* base = s - (T::kWidth - 1);                                                      \
-      uint32_t m = T::Mask(T::Load(base + k.A.Offset), a);                                             \
-      if (!m) continue;                                                                                \
-      m &= T::Mask(T::Load(base + k.B.Offset), b) & kEvenBits<T>;                                      \
-      if (m) return base + (31 - std::countl_zero(m)) / 2;                                             \
-    }                                                                                                  \
-    return s >= first ? PrevPlain(k, s, first) : nullptr;                                              \
+#define ORVEL_SCAN_LOOPS(T, TARGET)                                                           \
+  TARGET const char16_t* Next##T(const TKey& k, const char16_t* s, const char16_t* last) {    \
+    typename T::V a[4], b[4];                                                                 \
+    for (int i = 0; i < 4; ++i) a[i] = T::Splat(k.A.Units[i]), b[i] = T::Splat(k.B.Units[i]); \
+    for (; last - s >= T::kWidth - 1; s += T::kWidth) {                                       \
+      uint32_t m = T::Mask(T::Load(s + k.A.Offset), a);                                       \
+      if (!m) continue;                                                                       \
+      m &= T::Mask(T::Load(s + k.B.Offset), b) & kEvenBits<T>;                                \
+      if (m) return s + std::countr_zero(m) / 2;                                              \
+    }                                                                                         \
+    return s <= last ? NextPlain(k, s, last) : nullptr;                                       \
+  }                                                                                           \
+  TARGET const char16_t* Prev##T(const TKey& k, const char16_t* s, const char16_t* first) {   \
+    typename T::V a[4], b[4];                                                                 \
+    for (int i = 0; i < 4; ++i) a[i] = T::Splat(k.A.Units[i]), b[i] = T::Splat(k.B.Units[i]); \
+    for (; s - first >= T::kWidth - 1; s -= T::kWidth) {                                      \
+      const char16_t* base = s - (T::kWidth - 1);                                             \
+      uint32_t m = T::Mask(T::Load(base + k.A.Offset), a);                                    \
+      if (!m) continue;                                                                       \
+      m &= T::Mask(T::Load(base + k.B.Offset), b) & kEvenBits<T>;                             \
+      if (m) return base + (31 - std::countl_zero(m)) / 2;                                    \
+    }                                                                                         \
+    return s >= first ? PrevPlain(k, s, first) : nullptr;                                     \
   }
 
 ORVEL_SCAN_LOOPS(TSse2, )

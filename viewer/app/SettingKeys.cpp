@@ -6,16 +6,13 @@ namespace {
 using namespace settings;
 
 constexpr TSettingKey kAll[] = {
-    WindowMax,  WindowLeft,  WindowTop,   WindowWidth,  WindowHeight, WordWrap,     ShowLineNum,
-    TabWidth,   LeftMargin,  TopMargin,   LineSpace,    Wheel,        AutoScroll,   EscAction,
-    CheckUpdate, CodePage,   BitmapFont,  ForeColor,    BackColor,    LineNumColor, LineNumBack,
-    WFontName,  WFontSize,   WFontStyle,  HanFont,      EngFont,      SpcFont,      KsgFont,
-    SynHighlighting,
+    WindowMax,  WindowLeft, WindowTop, WindowWidth,  WindowHeight,    WordWrap,  ShowLineNum, TabWidth,
+    LeftMargin, TopMargin,  LineSpace, Wheel,        AutoScroll,      EscAction, CheckUpdate, CodePage,
+    BitmapFont, ForeColor,  BackColor, LineNumColor, LineNumBack,     WFontName, WFontSize,   WFontStyle,
+    HanFont,    EngFont,    SpcFont,   KsgFont,      SynHighlighting,
 };
 
-const char* DefaultOf(const TSettingKey& key, bool dialog) {
-  return dialog ? key.DialogDefault : key.Default;
-}
+const char* DefaultOf(const TSettingKey& key, bool dialog) { return dialog ? key.DialogDefault : key.Default; }
 
 int32_t DefaultInt(const TSettingKey& key, bool dialog) {
   int32_t v = 0;

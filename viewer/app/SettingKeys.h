@@ -42,8 +42,7 @@ inline constexpr TSettingKey LeftMargin{"Option", "LeftMargin", TSettingType::In
 inline constexpr TSettingKey TopMargin{"Option", "TopMargin", TSettingType::Integer, "2", "2", 0, 200};
 inline constexpr TSettingKey LineSpace{"Option", "LineSpace", TSettingType::Integer, "2", "2", 0, 50};
 inline constexpr TSettingKey Wheel{"Option", "Wheel", TSettingType::Integer, "3", "3", 0, 100};
-inline constexpr TSettingKey AutoScroll{"Option", "AutoScroll", TSettingType::Integer, "1500", "1500", 10,
-                                        1000000};
+inline constexpr TSettingKey AutoScroll{"Option", "AutoScroll", TSettingType::Integer, "1500", "1500", 10, 1000000};
 // Escape key: 0 deselect, 1 minimise, 2 exit.
 inline constexpr TSettingKey EscAction{"Option", "ESC", TSettingType::Integer, "0", "0"};
 inline constexpr TSettingKey CheckUpdate{"Option", "CheckUpdate", TSettingType::Bool, "1", "1"};

@@ -18,8 +18,7 @@ TTextMatcher::TTextMatcher(std::u16string_view text, const TFindOptions& options
                            const std::function<bool()>& holdsJamo) {
   if (NeedsHangulMatch(text, options.InitialConsonants, holdsJamo))
     FHangul.emplace(text, options.MatchCase, options.WholeWords, options.InitialConsonants);
-  else
-    FPlain.emplace(text, options.MatchCase, options.WholeWords);
+  else FPlain.emplace(text, options.MatchCase, options.WholeWords);
 }
 
 int32_t TTextMatcher::FindForward(std::u16string_view line, int32_t from, int32_t& length) const {

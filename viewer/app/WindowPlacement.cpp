@@ -10,8 +10,8 @@ int64_t Right(const TWindowRect& r) { return int64_t(r.Left) + r.Width; }
 int64_t Bottom(const TWindowRect& r) { return int64_t(r.Top) + r.Height; }
 
 bool Inside(const TWindowRect& r, const TWindowRect& screen) {
-  return r.Width > 0 && r.Height > 0 && r.Left >= screen.Left && r.Top >= screen.Top &&
-         Right(r) <= Right(screen) && Bottom(r) <= Bottom(screen);
+  return r.Width > 0 && r.Height > 0 && r.Left >= screen.Left && r.Top >= screen.Top && Right(r) <= Right(screen) &&
+         Bottom(r) <= Bottom(screen);
 }
 
 int64_t Overlap(const TWindowRect& r, const TWindowRect& screen) {

@@ -7,8 +7,7 @@ namespace orvel {
 namespace {
 
 // Johab medial codes of the 21 vowels ㅏ .. ㅣ in Unicode order.
-constexpr uint8_t kMedialCode[21] = {3,  4,  5,  6,  7,  10, 11, 12, 13, 14, 15,
-                                     18, 19, 20, 21, 22, 23, 26, 27, 28, 29};
+constexpr uint8_t kMedialCode[21] = {3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29};
 
 struct Tables {
   std::array<uint16_t, kKSTableSize> ks{};
@@ -30,10 +29,8 @@ char16_t Decode949(UConverter* cnv, int lead, int trail) {
 uint16_t SharedLeadCode(int firstLead, int rowInArea, int cell) {
   const int lead = firstLead + (rowInArea - 1) / 2;
   int trail;
-  if (rowInArea % 2 == 1)
-    trail = cell <= 78 ? cell + 0x30 : cell + 0x42;
-  else
-    trail = cell + 0xA0;
+  if (rowInArea % 2 == 1) trail = cell <= 78 ? cell + 0x30 : cell + 0x42;
+  else trail = cell + 0xA0;
   return uint16_t(lead << 8 | trail);
 }
 
@@ -112,12 +109,9 @@ bool KSCodeToJohab(uint16_t& code) {
     return true;
   }
   int32_t k = 0;
-  if (lead >= 0x81 && lead <= 0xA0)
-    k = (lead - 0x81) * 178 + TrailPosition(trail);
-  else if (lead >= 0xA1 && lead <= 0xC5)
-    k = 5696 + (lead - 0xA1) * 84 + TrailPosition(trail);
-  else if (lead == 0xC6 && trail >= 0x41 && trail <= 0x52)
-    k = trail + 8739;
+  if (lead >= 0x81 && lead <= 0xA0) k = (lead - 0x81) * 178 + TrailPosition(trail);
+  else if (lead >= 0xA1 && lead <= 0xC5) k = 5696 + (lead - 0xA1) * 84 + TrailPosition(trail);
+  else if (lead == 0xC6 && trail >= 0x41 && trail <= 0x52) k = trail + 8739;
   // Trail bytes below 0x41 give a negative place: no syllable either.
   if (k < 0 || k >= kExtensionTableSize) return false;
   code = ExtensionTable()[k];

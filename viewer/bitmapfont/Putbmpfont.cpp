@@ -119,9 +119,8 @@ const TBitmapFontTables& BitmapFontTables() { return gTables; }
 
 std::string BitmapFontFolder() { return JoinPath(ProgramFolder(), "Fonts"); }
 
-void LoadBitmapFontsFrom(const std::string& folder, const std::string& hanFont,
-                         const std::string& engFont, const std::string& ksgFont,
-                         const std::string& spcFont) {
+void LoadBitmapFontsFrom(const std::string& folder, const std::string& hanFont, const std::string& engFont,
+                         const std::string& ksgFont, const std::string& spcFont) {
   auto path = [&folder](const std::string& name) { return FindIgnoringCase(folder, name); };
   if (!hanFont.empty()) LoadHangulFont(path(hanFont));
   if (!engFont.empty()) Invert(gTables.Latin, ReadInto(path(engFont), gTables.Latin, sizeof gTables.Latin));
@@ -135,8 +134,8 @@ void LoadBitmapFontsFrom(const std::string& folder, const std::string& hanFont,
   LoadFallbackFont(path(kFallbackFontName));
 }
 
-void LoadBitmapFonts(const std::string& hanFont, const std::string& engFont,
-                     const std::string& ksgFont, const std::string& spcFont) {
+void LoadBitmapFonts(const std::string& hanFont, const std::string& engFont, const std::string& ksgFont,
+                     const std::string& spcFont) {
   LoadBitmapFontsFrom(BitmapFontFolder(), hanFont, engFont, ksgFont, spcFont);
 }
 

@@ -16,12 +16,12 @@
 namespace orvel {
 
 // Files of the fonts folder.
-constexpr int64_t kHanFontSize = 11520;        // 8 x 4 x 4 sets with blank glyphs 0
-constexpr int64_t kHanFontSizeNoBlank = 11008; // the same sets without glyph 0
+constexpr int64_t kHanFontSize = 11520;         // 8 x 4 x 4 sets with blank glyphs 0
+constexpr int64_t kHanFontSizeNoBlank = 11008;  // the same sets without glyph 0
 constexpr int64_t kEngFontSize = 4096;
 constexpr int64_t kKSGFontSize = 8192;
 constexpr int64_t kSPCFontMaxSize = 36096;
-constexpr int64_t kSPCFontShortSize = 33696;   // row 2 with only 69 cells
+constexpr int64_t kSPCFontShortSize = 33696;  // row 2 with only 69 cells
 constexpr int64_t kHanjaFontSize = 156416;
 constexpr const char* kHanjaFontName = "hanja.fnt";
 
@@ -51,12 +51,11 @@ const TBitmapFontTables& BitmapFontTables();
 // letter case. A missing file leaves its table as it was; a Hangul font of a
 // wrong size shows the warning "Invalid Font File" and keeps the old Hangul
 // glyphs.
-void LoadBitmapFontsFrom(const std::string& folder, const std::string& hanFont,
-                         const std::string& engFont, const std::string& ksgFont,
-                         const std::string& spcFont);
+void LoadBitmapFontsFrom(const std::string& folder, const std::string& hanFont, const std::string& engFont,
+                         const std::string& ksgFont, const std::string& spcFont);
 // The same from the folder "Fonts" of the program folder.
-void LoadBitmapFonts(const std::string& hanFont, const std::string& engFont,
-                     const std::string& ksgFont, const std::string& spcFont);
+void LoadBitmapFonts(const std::string& hanFont, const std::string& engFont, const std::string& ksgFont,
+                     const std::string& spcFont);
 std::string BitmapFontFolder();
 
 // One built glyph: 16 rows of 2 bytes in drawing form, GetWidth() pixels
@@ -66,9 +65,7 @@ struct TBitmapGlyph {
   int32_t Width = 16;
 
   int32_t GetWidth() const { return Width; }
-  bool Ink(int32_t x, int32_t y) const {
-    return !((Bits[y * 2 + x / 8] >> (7 - x % 8)) & 1);
-  }
+  bool Ink(int32_t x, int32_t y) const { return !((Bits[y * 2 + x / 8] >> (7 - x % 8)) & 1); }
 };
 
 // The Hangul composition tables, indexed by the 5-bit Johab fields and by

@@ -104,8 +104,7 @@ bool TAppendDecoder::StartAfterLoad(int fd, int64_t loadedBytes, const TOVString
   FSkipLf = lastBreak == 13;
   FAtTextStart = lineStart == 0;
   FPending.resize(size_t(loadedBytes - lineStart));
-  if (!FPending.empty() &&
-      !ReadAt(fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), lineStart))
+  if (!FPending.empty() && !ReadAt(fd, reinterpret_cast<uint8_t*>(FPending.data()), FPending.size(), lineStart))
     return false;
   FShownPartial = !FPending.empty() && list.GetCount() > 0;
   if (FPending.size() == 1 && IsUtf16(codec)) {

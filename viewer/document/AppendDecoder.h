@@ -42,9 +42,9 @@ class TAppendDecoder {
   void Decide(TOVStringList& list);
 
   decode::TCodec FCodec = decode::TCodec::Ansi;
-  std::string FPending;          // bytes of the incomplete last line
-  bool FShownPartial = false;    // the list's last line is FPending's line
-  bool FSkipLf = false;          // the text so far ends in a CR that ended a line
+  std::string FPending;        // bytes of the incomplete last line
+  bool FShownPartial = false;  // the list's last line is FPending's line
+  bool FSkipLf = false;        // the text so far ends in a CR that ended a line
   // FPending begins at the file's first byte, where a byte-order mark that
   // the shorter file was too short to count as one may yet turn up.
   bool FAtTextStart = false;

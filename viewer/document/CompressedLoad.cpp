@@ -20,8 +20,7 @@ bool DecompressedFits(uint64_t bytes, uint64_t availableAtStart) {
   // The bytes themselves, then about two bytes of lines for each.
   if (availableAtStart && bytes > availableAtStart / 3) return false;
   struct rlimit rl;
-  if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && bytes > rl.rlim_cur / 2)
-    return false;
+  if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && bytes > rl.rlim_cur / 2) return false;
   return true;
 }
 

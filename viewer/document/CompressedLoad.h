@@ -12,7 +12,7 @@
 namespace orvel {
 
 struct TDecompressedFile {
-  int Fd = -1;            // the decompressed bytes, position 0; the caller closes it
+  int Fd = -1;  // the decompressed bytes, position 0; the caller closes it
   int64_t Size = 0;
   bool Declined = false;  // the user answered No to the large-file question
   bool Damaged = false;   // the stream was cut off or damaged: Fd holds what came before

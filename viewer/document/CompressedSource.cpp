@@ -81,8 +81,7 @@ class TDecompressor : public IByteSource {
 
  protected:
   enum class TStep { More, StreamEnd, Failed };
-  virtual TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
-                     size_t& produced) = 0;
+  virtual TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used, size_t& produced) = 0;
   // Starts the next concatenated stream; false when that cannot be done.
   virtual bool Restart() = 0;
 
@@ -103,8 +102,7 @@ class TGzipSource : public TDecompressor {
   }
 
  protected:
-  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
-             size_t& produced) override {
+  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used, size_t& produced) override {
     if (!FOk) return TStep::Failed;
     FZ.next_in = const_cast<Bytef*>(in);
     FZ.avail_in = uInt(std::min<size_t>(inN, UINT32_MAX));
@@ -133,8 +131,7 @@ class TXzSource : public TDecompressor {
   ~TXzSource() override { lzma_end(&FS); }
 
  protected:
-  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
-             size_t& produced) override {
+  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used, size_t& produced) override {
     if (!FOk) return TStep::Failed;
     FS.next_in = in;
     FS.avail_in = inN;
@@ -163,8 +160,7 @@ class TBzip2Source : public TDecompressor {
   }
 
  protected:
-  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
-             size_t& produced) override {
+  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used, size_t& produced) override {
     if (!FOk) return TStep::Failed;
     FS.next_in = const_cast<char*>(reinterpret_cast<const char*>(in));
     FS.avail_in = unsigned(std::min<size_t>(inN, UINT32_MAX));
@@ -196,8 +192,7 @@ class TZstdSource : public TDecompressor {
   ~TZstdSource() override { ZSTD_freeDStream(FD); }
 
  protected:
-  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used,
-             size_t& produced) override {
+  TStep Step(const uint8_t* in, size_t inN, uint8_t* out, size_t outN, size_t& used, size_t& produced) override {
     if (!FD) return TStep::Failed;
     ZSTD_inBuffer inBuf{in, inN, 0};
     ZSTD_outBuffer outBuf{out, outN, 0};
@@ -229,7 +224,11 @@ bool EndsWithNoCase(const std::string& s, const char* suffix) {
 
 TCompression CompressionOf(const uint8_t* h, size_t n) {
   if (n >= 2 && h[0] == 0x1F && h[1] == 0x8B) return TCompression::Gzip;
-  if (n >= 6 && std::memcmp(h, "\xFD" "7zXZ\0", 6) == 0) return TCompression::Xz;
+  if (n >= 6 && std::memcmp(h,
+                            "\xFD"
+                            "7zXZ\0",
+                            6) == 0)
+    return TCompression::Xz;
   if (n >= 4 && std::memcmp(h, "\x28\xB5\x2F\xFD", 4) == 0) return TCompression::Zstd;
   // "BZh1".."BZh9" alone begins plenty of text: the first block's magic
   // (or the end-of-stream magic of an empty stream) must follow.

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <typeinfo>
 #include <utility>
-#include <limits>
 
 #include "platform/Compare.h"
 
@@ -132,8 +132,7 @@ void TOVStringList::AddDecoded(size_t units) {
 void TOVStringList::StoreLine(int32_t index, std::u16string_view s, void* AObject, bool styled) {
   if (FCount == FCapacity) Grow();
   TLineSlot line = MakeLine(s, AObject, styled);
-  if (index < FCount)
-    std::memmove(FItems + index + 1, FItems + index, size_t(FCount - index) * sizeof(TLineSlot));
+  if (index < FCount) std::memmove(FItems + index + 1, FItems + index, size_t(FCount - index) * sizeof(TLineSlot));
   FItems[index] = line;
   ++FCount;
 }
@@ -156,8 +155,7 @@ void TOVStringList::ReleaseLine(int32_t index) {
 
 void TOVStringList::RemoveSlot(int32_t index) {
   --FCount;
-  if (index < FCount)
-    std::memmove(FItems + index, FItems + index + 1, size_t(FCount - index) * sizeof(TLineSlot));
+  if (index < FCount) std::memmove(FItems + index, FItems + index + 1, size_t(FCount - index) * sizeof(TLineSlot));
 }
 
 void TOVStringList::ReleaseAll() {
@@ -274,10 +272,8 @@ int32_t TOVStringList::IndexOf(std::u16string_view s) {
     int32_t mid = int32_t((int64_t(lo) + hi) / 2);
     int c = FCaseSensitive ? CompareText(GetView(mid), s) : CompareTextI(GetView(mid), s);
     if (c == 0) return mid;
-    if (c > 0)
-      hi = mid - 1;
-    else
-      lo = mid + 1;
+    if (c > 0) hi = mid - 1;
+    else lo = mid + 1;
   }
   return -1;
 }

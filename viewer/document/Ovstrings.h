@@ -262,7 +262,7 @@ class TOVStringList {
 
   char16_t* FRoom = nullptr;  // LineRoom's, until AddDecoded
   size_t FRoomUnits = 0;
-  std::u16string FRoomCopy;  // the room of a derived class, which gets Add
+  std::u16string FRoomCopy;      // the room of a derived class, which gets Add
   mutable int8_t FInPlace = -1;  // DecodesInPlace, once known
 };
 

@@ -23,8 +23,7 @@ size_t FindBreak(const uint8_t* p, size_t n) {
   const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi8(10), cr = _mm_set1_epi8(13);
   for (; i + 16 <= n; i += 16) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, lf)),
-                               _mm_cmpeq_epi8(v, cr));
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
     if (int m = _mm_movemask_epi8(hit)) return i + size_t(__builtin_ctz(unsigned(m)));
   }
 #endif
@@ -40,8 +39,8 @@ size_t FindBreak16(const char16_t* p, size_t n, char16_t lfUnit, char16_t crUnit
   const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi16(short(lfUnit)), cr = _mm_set1_epi16(short(crUnit));
   for (; i + 8 <= n; i += 8) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, zero), _mm_cmpeq_epi16(v, lf)),
-                               _mm_cmpeq_epi16(v, cr));
+    __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, zero), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, cr));
     if (int m = _mm_movemask_epi8(hit)) return i + size_t(__builtin_ctz(unsigned(m))) / 2;
   }
 #endif
@@ -168,9 +167,7 @@ size_t DecodeUtf8(const uint8_t* p, size_t n, char16_t* out) {
 // that nothing after it is hidden and lines stay zero-terminated.
 constexpr char16_t kZeroMark = u'\u2400';
 
-void MarkZeros(char16_t* p, size_t n) {
-  std::replace(p, p + n, char16_t(0), kZeroMark);
-}
+void MarkZeros(char16_t* p, size_t n) { std::replace(p, p + n, char16_t(0), kZeroMark); }
 
 TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n, bool final) {
   TRun run;
@@ -185,8 +182,8 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
       zeros = true;
       e += 1 + FindBreak(p + e + 1, n - e - 1);
     }
-    if (e == n && !final) break;                        // the line goes on
-    if (e + 1 == n && p[e] == 13 && !final) break;      // CR: is an LF next?
+    if (e == n && !final) break;                    // the line goes on
+    if (e + 1 == n && p[e] == 13 && !final) break;  // CR: is an LF next?
     const uint8_t* line = p + pos;
     const size_t len = e - pos;
     // No byte becomes more than one unit (a four-byte UTF-8 form becomes
@@ -242,8 +239,7 @@ TRun AddUnitLines(TOVStringList& list, bool bigEndian, const uint8_t* p, size_t 
     char16_t* out = list.LineRoom(len);
     if (bigEndian)
       for (size_t j = 0; j < len; ++j) out[j] = char16_t(u[pos + j] << 8 | u[pos + j] >> 8);
-    else
-      std::memcpy(out, u + pos, len * 2);
+    else std::memcpy(out, u + pos, len * 2);
     if (zeros) MarkZeros(out, len);
     list.AddDecoded(len);
     if (e == units) {
@@ -271,8 +267,7 @@ size_t CheckUtf8(const uint8_t* p, size_t n, bool& bad) {
   size_t i = 0;
   while (i < n) {
 #if defined(__SSE2__)
-    while (i + 16 <= n && !_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))))
-      i += 16;
+    while (i + 16 <= n && !_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)))) i += 16;
     if (i >= n) break;
 #endif
     if (p[i] < 0x80) {

@@ -19,8 +19,8 @@ class TOVStringList;
 namespace decode {
 
 enum class TCodec : uint8_t {
-  Ansi,       // the ANSI code page
-  Utf8,       // UTF-8; malformed sequences become U+FFFD
+  Ansi,  // the ANSI code page
+  Utf8,  // UTF-8; malformed sequences become U+FFFD
   Utf16LE,
   Utf16BE,
   AsciiOnly,  // lines without a byte >= 0x80; stops before the first other line

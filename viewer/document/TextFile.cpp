@@ -52,8 +52,7 @@ uint64_t LoadMemoryBudget() {
     if (at != std::string::npos) available = std::strtoull(info.c_str() + at + 13, nullptr, 10) * 1024;
   }
   struct sysinfo si;
-  if (available == UINT64_MAX && ::sysinfo(&si) == 0)
-    available = (uint64_t(si.freeram) + si.bufferram) * si.mem_unit;
+  if (available == UINT64_MAX && ::sysinfo(&si) == 0) available = (uint64_t(si.freeram) + si.bufferram) * si.mem_unit;
   return gLoadMemoryLimit ? std::min(available, gLoadMemoryLimit) : available;
 }
 
@@ -172,8 +171,7 @@ TCodec TOVTextLoader::DecideAnsiOrUtf8() {
   size_t high = 0;
   while (Bytes()[FStart + high] < 0x80) ++high;
   if (Held() < high + 3 && !FEof) Fill(high + 3);
-  if (TOVStringList::LooksLikeUtf8(reinterpret_cast<const char*>(Bytes() + FStart)))
-    return TCodec::Utf8;
+  if (TOVStringList::LooksLikeUtf8(reinterpret_cast<const char*>(Bytes() + FStart))) return TCodec::Utf8;
   return RestIsUtf8(FStart + high) ? TCodec::Utf8 : TCodec::Ansi;
 }
 
@@ -237,9 +235,9 @@ bool TOVTextLoader::Load(TOVTextEncoding encoding) {
     codec = TCodec::Utf8;
     skip = utf8Mark ? 3 : 0;
     result = teUtf8;
-  } else if (bool bigEndian; encoding == teAuto &&
-             decode::LooksLikeUtf16(b, std::min(FEnd, decode::kUtf16Window),
-                                    FEof && FEnd <= decode::kUtf16Window, bigEndian)) {
+  } else if (bool bigEndian;
+             encoding == teAuto && decode::LooksLikeUtf16(b, std::min(FEnd, decode::kUtf16Window),
+                                                          FEof && FEnd <= decode::kUtf16Window, bigEndian)) {
     codec = bigEndian ? TCodec::Utf16BE : TCodec::Utf16LE;
     result = teUnicode;
   } else {
@@ -314,8 +312,7 @@ bool TOVStringList::LoadFromFile(const std::string& fileName, TOVTextEncoding en
   }
   const int64_t size = st.st_size > 0 ? st.st_size : SizeByReading(fd);
   if (size < 0) return true;
-  if (size > kLargeFileSize &&
-      !PlatformUI().AskYesNo(LoadStr(1502), LoadStr(1504), MsgIcon::Information))
+  if (size > kLargeFileSize && !PlatformUI().AskYesNo(LoadStr(1502), LoadStr(1504), MsgIcon::Information))
     return true;
   // Before anything changes: the text alone would not fit.
   const uint64_t budget = LoadMemoryBudget();

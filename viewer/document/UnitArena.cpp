@@ -118,10 +118,8 @@ TUnitArena::TBlock* TUnitArena::NewBlock(size_t units, bool filled) {
 }
 
 void TUnitArena::FreeBlock(TBlock& block) {
-  if (block.Mapped)
-    ::munmap(block.Base, block.Size * 2);
-  else
-    std::free(block.Base);
+  if (block.Mapped) ::munmap(block.Base, block.Size * 2);
+  else std::free(block.Base);
   block.Base = nullptr;
 }
 

@@ -60,10 +60,10 @@ class TUnitArena {
  private:
   struct TBlock {
     uint16_t* Base;
-    size_t Size;   // units
+    size_t Size;       // units
     size_t Used;       // units handed out from Base (runs below may be released)
     size_t HighWater;  // units past this were never handed out (0 in a zeroed arena)
-    int64_t Live;  // runs not yet released
+    int64_t Live;      // runs not yet released
     bool Mapped;
   };
 

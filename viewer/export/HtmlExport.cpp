@@ -4,8 +4,8 @@
 #include "platform/PlatformUI.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
-#include "viewer/export/HtmlPageText.h"
 #include "viewer/document/Ovstrings.h"
+#include "viewer/export/HtmlPageText.h"
 #include "viewer/highlight/DataFiles.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 

@@ -20,8 +20,8 @@
 #include <system_error>
 #include <thread>
 
-#include "viewer/export/HtmlPageText.h"
 #include "viewer/document/Ovstrings.h"
+#include "viewer/export/HtmlPageText.h"
 
 namespace orvel {
 namespace {

@@ -84,10 +84,9 @@ int32_t PutPlainRun(const char16_t* s, const int16_t* styles, int32_t p, int32_t
     const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p + 1));
     const __m128i mark = _mm_loadu_si128(reinterpret_cast<const __m128i*>(styles + p));
     const __m128i fine = _mm_and_si128(_mm_cmpeq_epi16(mark, zero), _mm_cmpeq_epi16(_mm_and_si128(c, high), zero));
-    const __m128i special = _mm_or_si128(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lt), _mm_cmpeq_epi16(c, gt)),
-                     _mm_or_si128(_mm_cmpeq_epi16(c, amp), _mm_cmpeq_epi16(c, tab))),
-        _mm_and_si128(_mm_cmpeq_epi16(c, space), _mm_cmpeq_epi16(next, space)));
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, lt), _mm_cmpeq_epi16(c, gt)),
+                                                      _mm_or_si128(_mm_cmpeq_epi16(c, amp), _mm_cmpeq_epi16(c, tab))),
+                                         _mm_and_si128(_mm_cmpeq_epi16(c, space), _mm_cmpeq_epi16(next, space)));
     const unsigned ok = unsigned(_mm_movemask_epi8(_mm_andnot_si128(special, fine)));
     // All eight are stored; only the plain ones count.
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(c, c));
@@ -139,7 +138,6 @@ constexpr std::string_view kCloseSpan = "</span>";
 constexpr std::string_view kTwoSpaces = "&nbsp;&nbsp;";
 // A browser drops a plain space at the start of a line.
 constexpr std::string_view kLeadingSpace = "&nbsp;";
-
 
 // The first position from p on whose mark is not 0, or len.
 int32_t NextMark(const int16_t* styles, int32_t p, int32_t len) {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
@@ -36,9 +36,7 @@ int OpenRegular(const std::string& name, uint64_t* size) {
 
 }  // namespace
 
-int64_t HexRowCount(uint64_t size) {
-  return int64_t(size / kHexRowBytes + (size % kHexRowBytes ? 1 : 0));
-}
+int64_t HexRowCount(uint64_t size) { return int64_t(size / kHexRowBytes + (size % kHexRowBytes ? 1 : 0)); }
 
 int32_t HexOffsetDigits(uint64_t size) {
   int32_t digits = 0;

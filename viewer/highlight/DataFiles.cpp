@@ -32,8 +32,7 @@ bool ReadUtf8Lines(const std::string& path, std::vector<std::u16string>& lines) 
   return true;
 }
 
-std::optional<std::u16string_view> FindKeyValue(const std::vector<std::u16string>& lines,
-                                                std::u16string_view key) {
+std::optional<std::u16string_view> FindKeyValue(const std::vector<std::u16string>& lines, std::u16string_view key) {
   for (const std::u16string& line : lines) {
     size_t eq = line.find(u'=');
     if (eq == std::u16string::npos) continue;

@@ -21,8 +21,7 @@ std::vector<std::u16string> SplitUtf8Lines(std::string_view bytes);
 // The value (everything after the first "=") of the first line whose text
 // before its first "=" equals key without regard to letter case; blanks are
 // not trimmed, so "Key =" misses "Key". The view points into lines.
-std::optional<std::u16string_view> FindKeyValue(const std::vector<std::u16string>& lines,
-                                                std::u16string_view key);
+std::optional<std::u16string_view> FindKeyValue(const std::vector<std::u16string>& lines, std::u16string_view key);
 
 // Writes bytes to path through a temporary file; throws EOrvelError naming
 // the file when it cannot be written (the old file is then left intact).

@@ -32,7 +32,8 @@ TLangLinks ParseLangLinks(const std::vector<std::u16string>& lines) {
   for (const std::u16string& line : lines) {
     const size_t eq = line.find(u'=');
     if (eq != std::u16string::npos)
-      firstValue.try_emplace(Folded(std::u16string_view(line).substr(0, eq)), std::u16string_view(line).substr(eq + 1));
+      firstValue.try_emplace(Folded(std::u16string_view(line).substr(0, eq)),
+                             std::u16string_view(line).substr(eq + 1));
   }
   TLangLinks links;
   for (const std::u16string& line : lines) {

@@ -171,8 +171,7 @@ bool TOVSynHighlighter::AtEnd(int32_t row, int32_t col) const {
 
 // The plain walk: from (row, col) to the end of the document, or to just
 // after the first place where a token begins with endText.
-void TOVSynHighlighter::ParseText(const char16_t* lang, const char16_t* endText, int32_t& col,
-                                  int32_t& row) {
+void TOVSynHighlighter::ParseText(const char16_t* lang, const char16_t* endText, int32_t& col, int32_t& row) {
   const int32_t slot = SlotOf(lang);
   if (slot < 0) return;
   const TOVSynLangSyntax& syn = *FSyntax[slot];
@@ -344,8 +343,7 @@ void TOVSynHighlighter::ParseString(int32_t slot, int kind, int32_t& col, int32_
 // One block comment from its opening text; leaves (row, col) on the last
 // character of the closing text, or row = line count when the comment runs
 // to the end of the document.
-void TOVSynHighlighter::ParseBlockComment(int32_t slot, const char16_t* endText, int32_t& col,
-                                          int32_t& row) {
+void TOVSynHighlighter::ParseBlockComment(int32_t slot, const char16_t* endText, int32_t& col, int32_t& row) {
   const int32_t cid = slot * kStylesPerLang + ssComment;
   const std::u16string_view endT = endText ? std::u16string_view(endText) : std::u16string_view();
   Mark(row, col, cid);

@@ -10,9 +10,8 @@ namespace orvel {
 namespace {
 
 const char16_t* const kStyleKeys[kStylesPerLang] = {
-    u"Normal", u"Number", u"Comment", u"String1", u"String2", u"LineNum", u"HTMLValue",
-    u"Item0",  u"Item1",  u"Item2",   u"Item3",   u"Item4",   u"Item5",  u"Item6",
-    u"Item7",  u"Item8",  u"Item9"};
+    u"Normal", u"Number", u"Comment", u"String1", u"String2", u"LineNum", u"HTMLValue", u"Item0", u"Item1",
+    u"Item2",  u"Item3",  u"Item4",   u"Item5",   u"Item6",   u"Item7",   u"Item8",     u"Item9"};
 
 bool IsBlank(char16_t c) { return c >= 1 && c <= u' '; }
 
@@ -120,8 +119,6 @@ std::string TOVSynLangStyle::SaveToText() const {
   return ToUtf8(text);
 }
 
-void TOVSynLangStyle::SaveToFile(const std::string& path) const {
-  WriteFileOrThrow(path, SaveToText());
-}
+void TOVSynLangStyle::SaveToFile(const std::string& path) const { WriteFileOrThrow(path, SaveToText()); }
 
 }  // namespace orvel

@@ -36,7 +36,6 @@ std::u16string GroupName(const std::u16string& header) {
   return header.substr(open + 1, std::min(close - open - 1, kMaxGroupName));
 }
 
-
 }  // namespace
 
 void TOVSynLangSyntax::Init() {

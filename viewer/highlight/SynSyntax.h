@@ -26,9 +26,9 @@ constexpr int32_t kMaxTokenLength = 511;
 
 struct TOVSynKeywordGroup {
   std::u16string Name;
-  bool PriorStr1 = false;  // also highlighted inside strings of kind 1
-  bool PriorStr2 = false;  // ... of kind 2
-  bool StartWith = false;  // a word belongs when it begins with a keyword
+  bool PriorStr1 = false;                         // also highlighted inside strings of kind 1
+  bool PriorStr2 = false;                         // ... of kind 2
+  bool StartWith = false;                         // a word belongs when it begins with a keyword
   std::unique_ptr<TOVHashedStringList> Keywords;  // null: group not in use
 };
 
@@ -90,9 +90,9 @@ class TOVSynLangSyntax {
   uint8_t FClass[65536];
   // The look-up structure derived from the groups when a file is loaded.
   TKeywordIndex FIndex;
-  uint32_t FStartWithGroups = 0;       // bit g: group g is a StartWith group
+  uint32_t FStartWithGroups = 0;         // bit g: group g is a StartWith group
   std::vector<uint32_t> FPrefixLengths;  // lengths of StartWith keywords
-  int FGroupLimit[3] = {0, 0, 0};      // groups consulted per context
+  int FGroupLimit[3] = {0, 0, 0};        // groups consulted per context
   std::bitset<65536> FFirstChars;
   bool FAnyFirst = false;  // an empty keyword exists: every character may begin one
 };

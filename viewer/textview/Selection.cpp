@@ -36,9 +36,7 @@ int32_t ColumnAt(const TOVTextLayout& layout, std::u16string_view text, int32_t 
   return n + 1;
 }
 
-int32_t RowLength(const TOVTextLayout& layout, int32_t row) {
-  return int32_t(layout.Row(row).Text.size());
-}
+int32_t RowLength(const TOVTextLayout& layout, int32_t row) { return int32_t(layout.Row(row).Text.size()); }
 
 }  // namespace
 

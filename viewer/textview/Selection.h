@@ -26,9 +26,7 @@ struct TSelection {
   TPoint SelStart = kNoPoint;
   TPoint SelEnd = kNoPoint;
 
-  bool IsSelection() const {
-    return SelStart.X >= 0 && SelStart.Y >= 0 && SelEnd.X >= 0 && SelEnd.Y >= 0;
-  }
+  bool IsSelection() const { return SelStart.X >= 0 && SelStart.Y >= 0 && SelEnd.X >= 0 && SelEnd.Y >= 0; }
   // The ends in document order.
   TPoint First() const;
   TPoint Last() const;

@@ -30,9 +30,7 @@ int16_t ReplayOpenStyle(const ILineSource& lines, int32_t line, int32_t endCol) 
   return stack.empty() ? 0 : stack.back();
 }
 
-TStyleCheckpoints::TStyleCheckpoints(int32_t interval) : FInterval(std::max(1, interval)) {
-  Invalidate();
-}
+TStyleCheckpoints::TStyleCheckpoints(int32_t interval) : FInterval(std::max(1, interval)) { Invalidate(); }
 
 void TStyleCheckpoints::Invalidate() {
   FCheckpoints.clear();
@@ -117,8 +115,8 @@ int16_t TStyleCheckpoints::OpenStyleAt(const ILineSource& lines, int32_t line, i
   // The last checkpoint at or before the position.
   auto it = std::upper_bound(FCheckpoints.begin(), FCheckpoints.end(), std::pair{line, endCol},
                              [](const std::pair<int32_t, int32_t>& p, const TCheckpoint& cp) {
-                               return Before(p.first, p.second, cp.Line, cp.Col);
-                             });
+    return Before(p.first, p.second, cp.Line, cp.Col);
+  });
   const TCheckpoint& cp = *(it - 1);
 
   // Replay from there: entries pushed since the checkpoint on a small

@@ -34,7 +34,7 @@ int64_t BitmapLineWidth(std::u16string_view s, int32_t tabPx, const uint8_t* cel
     uint64_t w;
     std::memcpy(&w, p + i, sizeof w);
     any |= w;
-    const uint64_t x = w ^ kTabs;  // a tab's lane becomes 0
+    const uint64_t x = w ^ kTabs;                                   // a tab's lane becomes 0
     const uint64_t zero = ~(((x & kLow) + kLow) | x | kLow) >> 15;  // 1 in each tab's lane
     tabs += int64_t((zero * 0x0001000100010001ull) >> 48);
   }
@@ -104,18 +104,14 @@ int32_t TOVTextLayout::CharWidth(char16_t c) const {
   return FMeasurer.CharWidth(c);
 }
 
-int32_t TOVTextLayout::DigitWidth() const {
-  return Options.UseBitmapFont ? kCell : FMeasurer.CharWidth(u'0');
-}
+int32_t TOVTextLayout::DigitWidth() const { return Options.UseBitmapFont ? kCell : FMeasurer.CharWidth(u'0'); }
 
 int32_t TOVTextLayout::LineNumWidth() const {
   if (!Options.ShowLineNum) return 0;
   return DecimalDigits(RowCount) * DigitWidth() + 4;
 }
 
-int32_t TOVTextLayout::GetGutterWidth() const {
-  return int16_t(Options.LeftMargin + LineNumWidth());
-}
+int32_t TOVTextLayout::GetGutterWidth() const { return int16_t(Options.LeftMargin + LineNumWidth()); }
 
 int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t from) const {
   int64_t widest = 0;
@@ -137,9 +133,7 @@ int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t from) const {
   return ClampToInt32(widest);
 }
 
-int32_t TOVTextLayout::GetMaxStrWidth() const {
-  return Options.WordWrap ? MaxStrWidth : ComputeMaxStrWidth();
-}
+int32_t TOVTextLayout::GetMaxStrWidth() const { return Options.WordWrap ? MaxStrWidth : ComputeMaxStrWidth(); }
 
 int32_t TOVTextLayout::HScrollUnit() const {
   if (Options.UseBitmapFont) return 40;
@@ -159,9 +153,7 @@ void TOVTextLayout::UpdatePageRows() {
   PageRows = h > 0 ? (h + pitch - 1) / pitch : 0;
 }
 
-int32_t TOVTextLayout::RowY(int32_t row) const {
-  return Options.TopMargin + (row - TopIndex) * Pitch();
-}
+int32_t TOVTextLayout::RowY(int32_t row) const { return Options.TopMargin + (row - TopIndex) * Pitch(); }
 
 // The width that decides whether a line needs more than one row.
 int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line, bool& jamo) const {

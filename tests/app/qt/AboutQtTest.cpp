@@ -14,8 +14,8 @@
 namespace {
 
 using orvel::PremultiplyAlpha;
-using orvel::TMainForm;
 using orvel::TfAbout;
+using orvel::TMainForm;
 using orvel::test::MainFormFolder;
 
 QRgb RawPixel(const QImage& image, int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; }
@@ -24,7 +24,8 @@ std::string ShippedPicture() { return std::string(std::getenv("ORVEL_BIN_DIR")) 
 
 TEST(AboutPicture, PremultipliedRoundsToTheNearestAndClearsTransparentPixels) {
   QImage picture(4, 1, QImage::Format_ARGB32);
-  const QRgb in[] = {qRgba(200, 100, 50, 128), qRgba(255, 255, 255, 0), qRgba(10, 20, 30, 255), qRgba(1, 128, 255, 1)};
+  const QRgb in[] = {qRgba(200, 100, 50, 128), qRgba(255, 255, 255, 0), qRgba(10, 20, 30, 255),
+                     qRgba(1, 128, 255, 1)};
   const QRgb out[] = {qRgba(100, 50, 25, 128), qRgba(0, 0, 0, 0), qRgba(10, 20, 30, 255), qRgba(0, 1, 1, 1)};
   for (int x = 0; x < 4; ++x) picture.setPixel(x, 0, in[x]);
   const QImage result = PremultiplyAlpha(picture);
@@ -67,8 +68,10 @@ TEST(AboutPicture, ShippedPictureHasSoftCornersAndTheTexts) {
         if (test(QColor::fromRgba(shown.pixel(x, y)))) return true;
     return false;
   };
-  EXPECT_TRUE(hasInk(QRect(190, 46, 30, 14), [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }));
-  EXPECT_TRUE(hasInk(QRect(50, 68, 120, 10), [](QColor c) { return c.red() > 230 && c.green() > 230 && c.blue() > 230; }));
+  EXPECT_TRUE(
+      hasInk(QRect(190, 46, 30, 14), [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }));
+  EXPECT_TRUE(
+      hasInk(QRect(50, 68, 120, 10), [](QColor c) { return c.red() > 230 && c.green() > 230 && c.blue() > 230; }));
 }
 
 // Opens the about box from the menu; once it runs, send(box) is called.

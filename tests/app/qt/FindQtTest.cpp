@@ -13,10 +13,10 @@
 #include <QTimer>
 
 #include "support/FakePlatformUI.h"
+#include "viewer/app/IniFile.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/qt/Goto.h"
 #include "viewer/app/qt/GotoAddress.h"
-#include "viewer/app/IniFile.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST(TfFind, TheSyllableBeingComposedCountsForEnterAndEscapeCancelsIt) {
     Compose(edit, QStringLiteral("하"));
     Compose(edit, QStringLiteral("학"));
     Compose(edit, QStringLiteral("교"), QStringLiteral("학"));  // 학 done, 교 under way
-    Type(edit, Qt::Key_Escape, QString());                     // drops 교 only
+    Type(edit, Qt::Key_Escape, QString());                      // drops 교 only
     EXPECT_TRUE(find.isVisible());
     EXPECT_EQ(edit->text(), QStringLiteral("학"));
     Compose(edit, QStringLiteral("교"));

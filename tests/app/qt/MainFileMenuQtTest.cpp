@@ -77,9 +77,9 @@ TEST(FileMenu, NineItemsInOrderEnabledWithAFile) {
   MainFormFolder folder;
   const std::string file = folder.Dir.Write("a.txt", "x\n");
   auto form = folder.Show();
-  EXPECT_EQ(FileMenu(*form), (std::vector<std::string>{"&Open|Ctrl+O", "&Edit With|", "&Close|Ctrl+F4", "-",
-                                                       "Save as &HTML|Alt+M", "-", "&Refresh|F5", "-",
-                                                       "E&xit|Alt+X"}));
+  EXPECT_EQ(FileMenu(*form),
+            (std::vector<std::string>{"&Open|Ctrl+O", "&Edit With|", "&Close|Ctrl+F4", "-", "Save as &HTML|Alt+M",
+                                      "-", "&Refresh|F5", "-", "E&xit|Alt+X"}));
   const std::vector<QAction*> needFile = {form->miEditWith->menuAction(), form->Close1, form->SaveasHTML1,
                                           form->Refresh1};
   for (QAction* item : needFile) EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
@@ -98,8 +98,8 @@ TEST(FileMenuRecent, TenEntriesShowTheFiveNewestUntilCleared) {
   MainFormFolder folder(recent);
   const std::string open = folder.Dir.Write("open & shut.txt", "x\n");
   auto form = folder.Show();
-  const std::vector<std::string> fixedHead = {"&Open|Ctrl+O", "&Edit With|", "&Close|Ctrl+F4", "-",
-                                              "Save as &HTML|Alt+M", "-", "&Refresh|F5", "-"};
+  const std::vector<std::string> fixedHead = {"&Open|Ctrl+O",        "&Edit With|", "&Close|Ctrl+F4", "-",
+                                              "Save as &HTML|Alt+M", "-",           "&Refresh|F5",    "-"};
   auto withRecent = [&](std::vector<std::string> recentItems) {
     std::vector<std::string> all = fixedHead;
     all.insert(all.end(), recentItems.begin(), recentItems.end());
@@ -189,8 +189,7 @@ TEST(FileMenuExport, WritesTheBytesOfOrvelexportAndProposesNames) {
   EXPECT_EQ(folder.UI.busyDepth, 0);
 
   const std::string reference = folder.Dir.File("reference.html");
-  ASSERT_EQ(QProcess::execute(Q(std::string(std::getenv("ORVEL_BIN_DIR")) + "/orvelexport"),
-                              {Q(file), Q(reference)}),
+  ASSERT_EQ(QProcess::execute(Q(std::string(std::getenv("ORVEL_BIN_DIR")) + "/orvelexport"), {Q(file), Q(reference)}),
             0);
   const std::string written = ReadFile(page);
   EXPECT_FALSE(written.empty());
@@ -295,11 +294,12 @@ TEST(FileMenuExport, ALongExportShowsProgressAndCancelLeavesNoFile) {
 // A stand-in editor: writes how many arguments it got and each on its own
 // line to "args.out" beside itself.
 std::string WriteEditor(const orvel::test::TempDir& dir, const std::string& name) {
-  const std::string path = dir.Write(name,
-                                     "#!/bin/sh\n"
-                                     "out=\"$(dirname \"$0\")/args.out\"\n"
-                                     "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\"\n"
-                                     "mv \"$out.tmp\" \"$out\"\n");
+  const std::string path =
+      dir.Write(name,
+                "#!/bin/sh\n"
+                "out=\"$(dirname \"$0\")/args.out\"\n"
+                "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\"\n"
+                "mv \"$out.tmp\" \"$out\"\n");
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   return path;
 }
@@ -332,7 +332,8 @@ TEST(FileMenuEditWith, TheEditorGetsThePathAsOneArgumentWhateverItHolds) {
   orvel::test::TempDir tools;
   const std::string editor = WriteEditor(tools, "my editor");
   WriteEditor(tools, "path-editor");
-  MainFormFolder folder("[Editors]\r\nBy path=" + editor + "\r\nOn PATH=path-editor\r\nMissing=no-such-editor-here\r\n");
+  MainFormFolder folder("[Editors]\r\nBy path=" + editor +
+                        "\r\nOn PATH=path-editor\r\nMissing=no-such-editor-here\r\n");
   const std::string file = folder.Dir.Write("a \"b\" 'c' $HOME `d`; e.txt", "x\n");
   auto form = folder.Show();
   const std::string out = tools.File("args.out");

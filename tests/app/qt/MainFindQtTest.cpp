@@ -38,7 +38,8 @@ T* Modal() {
 }
 
 struct Window {
-  explicit Window(const std::string& text, const std::string& settings = "[Style]\r\nBitmapFont=1\r\n") : folder(settings) {
+  explicit Window(const std::string& text, const std::string& settings = "[Style]\r\nBitmapFont=1\r\n")
+      : folder(settings) {
     path = folder.Dir.Write("doc.txt", text);
     form = folder.Show();
     form->resize(600, 400);
@@ -133,8 +134,8 @@ TEST(MainFind, GoToLineAndAddress) {
     go->bGo->click();
   });
   w.form->GotoLine1->trigger();
-  EXPECT_EQ(w.form->HexViewer->GetTopIndex(), std::min<int64_t>(256, w.form->HexViewer->GetRowCount() -
-                                                                          w.form->HexViewer->GetPageRows()));
+  EXPECT_EQ(w.form->HexViewer->GetTopIndex(),
+            std::min<int64_t>(256, w.form->HexViewer->GetRowCount() - w.form->HexViewer->GetPageRows()));
 }
 
 // Pixels of the mark colour in the back buffer's rows [y0, y1).

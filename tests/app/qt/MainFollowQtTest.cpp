@@ -147,9 +147,15 @@ TEST(FollowFile, OpeningAnotherFileSwitchesItOff) {
 // string cut across them) equal those of the whole file highlighted at once.
 TEST(FollowFile, AppendedLinesAreHighlightedAsTheWholeFileIs) {
   const std::string head = "int main() {\n  return 0;\n}\n";
-  const std::vector<std::string> pieces = {
-      "/* a comment\n", "  that goes on */ int x = 1;\n", "const char* s = \"str", "ing\";\n",
-      "// line comment\n", "void f() { /* open", " */ }\n", "/* never closed\n", "int y;\n"};
+  const std::vector<std::string> pieces = {"/* a comment\n",
+                                           "  that goes on */ int x = 1;\n",
+                                           "const char* s = \"str",
+                                           "ing\";\n",
+                                           "// line comment\n",
+                                           "void f() { /* open",
+                                           " */ }\n",
+                                           "/* never closed\n",
+                                           "int y;\n"};
   FollowedWindow w(head, "main.cpp");
   ASSERT_FALSE(w.viewer().GetSynLang().empty());
   w.form->FollowFile1->trigger();

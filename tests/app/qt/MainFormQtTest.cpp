@@ -18,16 +18,16 @@
 #include "platform/Utf.h"
 #include "platform/qt/QtColor.h"
 #include "support/HangGuard.h"
-#include "viewer/app/qt/Find.h"
 #include "viewer/app/IniFile.h"
+#include "viewer/app/qt/Find.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
 namespace {
 
+using orvel::TfFind;
 using orvel::TMainForm;
 using orvel::TOVTextEncoding;
-using orvel::TfFind;
 using orvel::test::MainFormFolder;
 using orvel::test::NumberedLines;
 
@@ -103,8 +103,8 @@ TEST(MainFormStart, APlacementOffEveryScreenIsBroughtOntoOne) {
   MainFormFolder folder("[Window]\r\nLeft=-2000000000\r\nTop=50\r\nWidth=32767\r\nHeight=32767\r\n");
   auto form = folder.Show();
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(area.contains(QRect(form->pos(), form->size()))) << form->x() << "," << form->y() << " "
-                                                               << form->width() << "x" << form->height();
+  EXPECT_TRUE(area.contains(QRect(form->pos(), form->size())))
+      << form->x() << "," << form->y() << " " << form->width() << "x" << form->height();
 }
 
 TEST(MainFormStart, FontStyleWordsAreCaseSensitive) {
@@ -141,7 +141,8 @@ void FifoInDataFolder(const MainFormFolder& folder, const std::string& sub, cons
   std::filesystem::remove(dir);
   std::filesystem::create_directory(dir);
   for (const auto& entry : std::filesystem::directory_iterator(std::string(std::getenv("ORVEL_BIN_DIR")) + "/" + sub))
-    if (entry.path().filename() != name) std::filesystem::create_symlink(entry.path(), dir + "/" + entry.path().filename().string());
+    if (entry.path().filename() != name)
+      std::filesystem::create_symlink(entry.path(), dir + "/" + entry.path().filename().string());
   ASSERT_EQ(::mkfifo((dir + "/" + name).c_str(), 0600), 0);
 }
 
@@ -169,9 +170,9 @@ TEST(MainFormStart, FifosInPlaceOfDataFilesOrOfTheFileNeverHang) {
   auto form = folder.Show();
   // The settings file could not be read: said once, and never written.
   ASSERT_EQ(folder.UI.messages.size(), 1u);
-  EXPECT_EQ(folder.UI.messages[0].text,
-            u"Cannot read the settings file " + orvel::FromUtf8(folder.Dir.File("OrvelReader.ini")) +
-                u", changes will not be saved");
+  EXPECT_EQ(folder.UI.messages[0].text, u"Cannot read the settings file " +
+                                            orvel::FromUtf8(folder.Dir.File("OrvelReader.ini")) +
+                                            u", changes will not be saved");
   form->close();
   EXPECT_TRUE(std::filesystem::is_fifo(folder.Dir.File("OrvelReader.ini")));
 }
@@ -297,7 +298,8 @@ TEST(MainFormOpen, RecentRowIsRestoredAndTheListStaysWithinTen) {
   EXPECT_EQ(form->Viewer->GetTopIndex(), 77);
   EXPECT_EQ(Status(*form), " Line 78 / 200");
 
-  for (int i = 0; i < 11; ++i) form->OpenFile(folder.Dir.Write("f" + std::to_string(i) + ".txt", "x\n"), orvel::teAuto);
+  for (int i = 0; i < 11; ++i)
+    form->OpenFile(folder.Dir.Write("f" + std::to_string(i) + ".txt", "x\n"), orvel::teAuto);
   form->CloseCurrentFile();
   ASSERT_EQ(form->GetRecentFiles().size(), 10u);
   EXPECT_EQ(form->GetRecentFiles().back(), folder.Dir.File("f10.txt") + "=0");

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -145,8 +145,8 @@ TEST(MainEncodings, ThePickedEncodingSurvivesARestartAndOlderFilesStillLoad) {
   MainFormFolder folder;
   const std::string korean = folder.Dir.Write("korean.txt", std::string(40, '\n') + "\xEA\xB0\x80 utf-8 text\n");
   const std::string other = folder.Dir.Write("other.txt", "\xC7\xD1\xB1\xDB\n");  // 한글 in code page 949
-  folder.Dir.Write("OrvelReader.ini", "[Option]\r\nCheckUpdate=0\r\n[Recent]\r\n" + other + "=0\r\n" + korean +
-                                          "=12\r\n");
+  folder.Dir.Write("OrvelReader.ini",
+                   "[Option]\r\nCheckUpdate=0\r\n[Recent]\r\n" + other + "=0\r\n" + korean + "=12\r\n");
   {
     auto form = folder.Show();
     form->OpenFile(korean, teAuto);

@@ -79,67 +79,73 @@ TEST(MainMenus, TreeHasEveryItemCaptionShortcutAndSeparatorInOrder) {
   // Submenus are rows of their own menu; their items belong to the
   // features that fill them.
   const std::vector<std::pair<const char*, std::pair<QMenu*, std::vector<TRow>>>> tree = {
-      {"File", {f.miFile, {
-          {f.Open1, "&Open", "Ctrl+O"},
-          {f.miEditWith->menuAction(), "&Edit With", ""},
-          {f.Close1, "&Close", "Ctrl+F4"},
-          {f.N1, "-", ""},
-          {f.SaveasHTML1, "Save as &HTML", "Alt+M"},
-          {f.N6, "-", ""},
-          {f.Refresh1, "&Refresh", "F5"},
-          {f.N2, "-", ""},
-          {f.Exit1, "E&xit", "Alt+X"}}}},
-      {"Edit", {f.Edit1, {
-          {f.Copy1, "&Copy", "Ctrl+C"},
-          {f.CopyAll1, "Copy &All", "Ctrl+A"},
-          {f.N3, "-", ""},
-          {f.GotoLine1, "&Go to Line", "Alt+G"},
-          {f.N4, "-", ""},
-          {f.ToggleBookmarks1->menuAction(), "&Toggle Bookmarks", ""},
-          {f.GotoBookmarks1->menuAction(), "Goto &Bookmarks", ""},
-          {f.ShowBookmarks1, "&Show Bookmarks", "B"},
-          {f.N7, "-", ""},
-          {f.Find1, "&Find", "Ctrl+F"},
-          {f.FindNext1, "Find &Next", "F3"}}}},
-      {"View", {f.View1, {
-          {f.WordWrap1, "&Word Wrap", "Ctrl+W"},
-          {f.ShowLineNumber1, "&Show Line Number", "Ctrl+S"},
-          {f.UseFont1, "&Use Bitmap Font", "Ctrl+B"},
-          {f.N11, "-", ""},
-          {f.AutoScroll1->menuAction(), "&Auto Scroll", ""},
-          {f.N12, "-", ""},
-          {f.HexView1, "Hex View", "Ctrl+H"},
-          {f.FollowFile1, "&Follow File", "Ctrl+L"},
-          {f.miEncoding->menuAction(), "Encoding", ""},
-          {f.N10, "-", ""},
-          {f.WindowOpacity1, "Transparent Window", ""},
-          {f.miAlwaysOnTop, "Always On Top", "Ctrl+T"},
-          {f.N18, "-", ""},
-          {f.miSyntaxHighlighting->menuAction(), "Syntax Highlighting", ""}}}},
-      {"Tools", {f.Tools1, {
-          {f.miAllOpenFiles, "Show All Open Files", "Ctrl+Q"},
-          {f.N9, "-", ""},
-          {f.ClearRecentFiels1, "Clear &Recent Files", ""},
-          {f.ClearFindHistory1, "Clear &Find History", ""},
-          {f.N14, "-", ""},
-          {f.Options1, "&Options...", ""}}}},
-      {"Help", {f.Help1, {
-          {f.HowtoAddLanguage1, "How to Add Language", ""},
-          {f.Shortcuts1, "Shortcuts", ""},
-          {f.N16, "-", ""},
-          {f.VisitHomepage1, "Homepage", ""},
-          {f.SendEmail1, "Send Email", ""},
-          {f.N17, "-", ""},
-          {f.miCheckUpdate, "Check Update", ""},
-          {f.miDonation, "Donation", ""},
-          {f.N15, "-", ""},
-          {f.About1, "&About...", ""}}}},
-      {"Popup", {f.PopupMenu1, {
-          {f.Copy2, "&Copy", ""},
-          {f.CopyAll2, "Copy &All", ""},
-          {f.N8, "-", ""},
-          {f.Open2, "&Open", ""},
-          {f.Close2, "Clo&se", ""}}}},
+      {"File",
+       {f.miFile,
+        {{f.Open1, "&Open", "Ctrl+O"},
+         {f.miEditWith->menuAction(), "&Edit With", ""},
+         {f.Close1, "&Close", "Ctrl+F4"},
+         {f.N1, "-", ""},
+         {f.SaveasHTML1, "Save as &HTML", "Alt+M"},
+         {f.N6, "-", ""},
+         {f.Refresh1, "&Refresh", "F5"},
+         {f.N2, "-", ""},
+         {f.Exit1, "E&xit", "Alt+X"}}}},
+      {"Edit",
+       {f.Edit1,
+        {{f.Copy1, "&Copy", "Ctrl+C"},
+         {f.CopyAll1, "Copy &All", "Ctrl+A"},
+         {f.N3, "-", ""},
+         {f.GotoLine1, "&Go to Line", "Alt+G"},
+         {f.N4, "-", ""},
+         {f.ToggleBookmarks1->menuAction(), "&Toggle Bookmarks", ""},
+         {f.GotoBookmarks1->menuAction(), "Goto &Bookmarks", ""},
+         {f.ShowBookmarks1, "&Show Bookmarks", "B"},
+         {f.N7, "-", ""},
+         {f.Find1, "&Find", "Ctrl+F"},
+         {f.FindNext1, "Find &Next", "F3"}}}},
+      {"View",
+       {f.View1,
+        {{f.WordWrap1, "&Word Wrap", "Ctrl+W"},
+         {f.ShowLineNumber1, "&Show Line Number", "Ctrl+S"},
+         {f.UseFont1, "&Use Bitmap Font", "Ctrl+B"},
+         {f.N11, "-", ""},
+         {f.AutoScroll1->menuAction(), "&Auto Scroll", ""},
+         {f.N12, "-", ""},
+         {f.HexView1, "Hex View", "Ctrl+H"},
+         {f.FollowFile1, "&Follow File", "Ctrl+L"},
+         {f.miEncoding->menuAction(), "Encoding", ""},
+         {f.N10, "-", ""},
+         {f.WindowOpacity1, "Transparent Window", ""},
+         {f.miAlwaysOnTop, "Always On Top", "Ctrl+T"},
+         {f.N18, "-", ""},
+         {f.miSyntaxHighlighting->menuAction(), "Syntax Highlighting", ""}}}},
+      {"Tools",
+       {f.Tools1,
+        {{f.miAllOpenFiles, "Show All Open Files", "Ctrl+Q"},
+         {f.N9, "-", ""},
+         {f.ClearRecentFiels1, "Clear &Recent Files", ""},
+         {f.ClearFindHistory1, "Clear &Find History", ""},
+         {f.N14, "-", ""},
+         {f.Options1, "&Options...", ""}}}},
+      {"Help",
+       {f.Help1,
+        {{f.HowtoAddLanguage1, "How to Add Language", ""},
+         {f.Shortcuts1, "Shortcuts", ""},
+         {f.N16, "-", ""},
+         {f.VisitHomepage1, "Homepage", ""},
+         {f.SendEmail1, "Send Email", ""},
+         {f.N17, "-", ""},
+         {f.miCheckUpdate, "Check Update", ""},
+         {f.miDonation, "Donation", ""},
+         {f.N15, "-", ""},
+         {f.About1, "&About...", ""}}}},
+      {"Popup",
+       {f.PopupMenu1,
+        {{f.Copy2, "&Copy", ""},
+         {f.CopyAll2, "Copy &All", ""},
+         {f.N8, "-", ""},
+         {f.Open2, "&Open", ""},
+         {f.Close2, "Clo&se", ""}}}},
   };
   for (const auto& [name, menu] : tree) ExpectMenu(name, menu.first, menu.second);
 
@@ -227,8 +233,8 @@ TEST(MainHelp, DonationPageIsOnTheHomepagesHost) {
 // handler itself still starts the checker.
 TEST(MainHelp, CheckUpdateStartsTheCheckerWithItsMessagesOn) {
   MainFormFolder folder;
-  const std::string checker = folder.Dir.Write(
-      "renewscout", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+  const std::string checker =
+      folder.Dir.Write("renewscout", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
   std::filesystem::permissions(checker, std::filesystem::perms::owner_all);
   auto form = folder.Show();
   EXPECT_EQ(form->miCheckUpdate->isEnabled(), orvel::CheckerHasUpdateHost());
@@ -243,9 +249,9 @@ TEST(MainHelp, CheckUpdateStartsTheCheckerWithItsMessagesOn) {
   std::vector<std::string> args;
   for (std::string line; std::getline(in, line);) args.push_back(line);
   const std::u16string url = orvel::CheckerUpdateURL();
-  EXPECT_EQ(args, (std::vector<std::string>{"OrvelReader", "200712211200", "1.0.2.448",
-                                            QString::fromStdU16String(url).toStdString(), "English",
-                                            "showupdatemsg"}));
+  EXPECT_EQ(args,
+            (std::vector<std::string>{"OrvelReader", "200712211200", "1.0.2.448",
+                                      QString::fromStdU16String(url).toStdString(), "English", "showupdatemsg"}));
 }
 
 }  // namespace

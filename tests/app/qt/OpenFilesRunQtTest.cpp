@@ -71,7 +71,8 @@ TEST(OpenFilesRun, ListsTheOtherTwoFilesClosesOneThenAll) {
 
 TEST(OpenFilesRun, AHungViewerIsLeftOutWithinHalfASecond) {
   TSharedRuntime runtime;
-  TViewerProcess hung(runtime, runtime.Dir.Write("hung.txt", "h\n")), alive(runtime, runtime.Dir.Write("alive.txt", "x\n"));
+  TViewerProcess hung(runtime, runtime.Dir.Write("hung.txt", "h\n")),
+      alive(runtime, runtime.Dir.Write("alive.txt", "x\n"));
   ASSERT_FALSE(hung.WaitUntilServing().empty());
   ASSERT_FALSE(alive.WaitUntilServing().empty());
   ::kill(hung.Pid, SIGSTOP);

@@ -29,10 +29,10 @@
 
 namespace {
 
-using orvel::TMainForm;
-using orvel::TMemIniFile;
 using orvel::TfEditWith;
 using orvel::TfOptions;
+using orvel::TMainForm;
+using orvel::TMemIniFile;
 using orvel::test::MainFormFolder;
 
 // Runs the action in the next modal dialog's loop.
@@ -127,15 +127,24 @@ TEST(OptionsDialog, OkWritesEveryKeyOfTheDialogClampedAndWithItsOwnDefaults) {
     const char* key;
     const char* value;
   } expected[] = {
-      {"Option", "TopMargin", "200"},         {"Option", "LeftMargin", "2"},
-      {"Option", "LineSpace", "0"},           {"Option", "TabWidth", "4"},
-      {"Style", "WFontName", "Verdana"},      {"Style", "WFontSize", "9"},
-      {"Style", "HanFont", "default"},        {"Style", "EngFont", "default"},
-      {"Style", "SpcFont", "default"},        {"Style", "KsgFont", "default"},
-      {"Option", "ESC", "0"},                 {"Option", "Wheel", "7"},
-      {"Option", "AutoScroll", "1500"},       {"Option", "CheckUpdate", "0"},
-      {"Style", "ForeColor", "#000000"},      {"Style", "BackColor", "#FFFFFF"},
-      {"Style", "LineNumColor", "#666666"},   {"Style", "LineNumBack", "#FFFFFF"},
+      {"Option", "TopMargin", "200"},
+      {"Option", "LeftMargin", "2"},
+      {"Option", "LineSpace", "0"},
+      {"Option", "TabWidth", "4"},
+      {"Style", "WFontName", "Verdana"},
+      {"Style", "WFontSize", "9"},
+      {"Style", "HanFont", "default"},
+      {"Style", "EngFont", "default"},
+      {"Style", "SpcFont", "default"},
+      {"Style", "KsgFont", "default"},
+      {"Option", "ESC", "0"},
+      {"Option", "Wheel", "7"},
+      {"Option", "AutoScroll", "1500"},
+      {"Option", "CheckUpdate", "0"},
+      {"Style", "ForeColor", "#000000"},
+      {"Style", "BackColor", "#FFFFFF"},
+      {"Style", "LineNumColor", "#666666"},
+      {"Style", "LineNumBack", "#FFFFFF"},
       {"Style", "SynHighlighting", "1"},
   };
   for (const auto& e : expected) {
@@ -228,8 +237,8 @@ TEST(OptionsDialog, CancelWritesNothingAndWhatApplyWroteStays) {
     // A click on the swatch opens the colour dialog.
     PickColor(QColor(0x12, 0x34, 0x56), [&] {
       const QPointF at(5, 5);
-      QMouseEvent release(QEvent::MouseButtonRelease, at, d.ColorText->mapToGlobal(at), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
+      QMouseEvent release(QEvent::MouseButtonRelease, at, d.ColorText->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
       QApplication::sendEvent(d.ColorText, &release);
     });
     EXPECT_EQ(d.ColorText->GetColor(), 0x563412u);

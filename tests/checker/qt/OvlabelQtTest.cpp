@@ -61,8 +61,8 @@ TEST(OVLabel, BoldRunIsMeasuredAndDrawnWider) {
   LabelFixture bold(u"Version <b>1.2.3</b> is out");
   EXPECT_GT(bold.label->GetTextWidth(), plain.label->GetTextWidth());
   EXPECT_EQ(bold.label->width(), bold.label->GetTextWidth());  // auto size
-  EXPECT_EQ(bold.label->GetTextWidth(),
-            bold.label->TextWidth(u"Version ") + bold.label->TextWidth(u"<b>1.2.3</b>") + bold.label->TextWidth(u" is out"));
+  EXPECT_EQ(bold.label->GetTextWidth(), bold.label->TextWidth(u"Version ") + bold.label->TextWidth(u"<b>1.2.3</b>") +
+                                            bold.label->TextWidth(u" is out"));
   EXPECT_GT(InkBox(bold.Render()).width(), InkBox(plain.Render()).width());
   // Capital tags work the same.
   LabelFixture capital(u"Version <B>1.2.3</B> is out");
@@ -100,7 +100,7 @@ TEST(OVLabel, ShadowDarkensTheBackgroundBelowTheText) {
   // Far from the text the background stays, but for the one level that the
   // truncating in-place average carries right and down.
   EXPECT_LE(kBack.red() - image.pixelColor(79, 19).red(), 1);
-  EXPECT_FALSE(InkBox(image).isEmpty());       // the text itself is still drawn
+  EXPECT_FALSE(InkBox(image).isEmpty());  // the text itself is still drawn
 }
 
 TEST(OVLabel, LayoutAndAlignmentPlaceTheText) {

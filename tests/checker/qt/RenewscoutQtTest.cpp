@@ -44,8 +44,8 @@ TEST(Renewscout, AQuietCheckWithNothingNewEndsWithoutAWindow) {
   ASSERT_TRUE(server.Running());
   server.Serve("/update/e2e-quiet.update", "OVUPDATEINFO1\r\n200001010000\r\n0.9\r\n");
   const QString url = QString::fromStdString(server.Url("/update/e2e-quiet.update"));
-  EXPECT_EQ(RunRenewscout({QStringLiteral("OrvelReader"), QStringLiteral("200712211200"), QStringLiteral("1.0.2.448"), url,
-                 QStringLiteral("English")}),
+  EXPECT_EQ(RunRenewscout({QStringLiteral("OrvelReader"), QStringLiteral("200712211200"), QStringLiteral("1.0.2.448"),
+                           url, QStringLiteral("English")}),
             0);
   EXPECT_NE(server.Log().find("/update/e2e-quiet.update quorfHTTP"), std::string::npos);
 }

@@ -16,7 +16,8 @@ namespace {
 
 using test::LocalServer;
 
-constexpr char kEnglish[] = "100=Up to date\r\n102=New <b>%s</b> 100% ready\\nline two\r\n103=Unusable\r\n108=&Shut\r\n";
+constexpr char kEnglish[] =
+    "100=Up to date\r\n102=New <b>%s</b> 100% ready\\nline two\r\n103=Unusable\r\n108=&Shut\r\n";
 
 class CheckerWindow : public ::testing::Test {
  protected:
@@ -27,8 +28,8 @@ class CheckerWindow : public ::testing::Test {
   // Runs a check of the update information served at path.
   std::unique_ptr<TfMain> Check(const std::string& path, std::vector<std::u16string> extra = {},
                                 std::u16string language = u"English") {
-    std::vector<std::u16string> argv = {u"renewscout", u"OrvelReader", u"200712211200", u"1.0.2.448",
-                                        server.WideUrl(path), language};
+    std::vector<std::u16string> argv = {u"renewscout", u"OrvelReader",       u"200712211200",
+                                        u"1.0.2.448",  server.WideUrl(path), language};
     argv.insert(argv.end(), extra.begin(), extra.end());
     return std::make_unique<TfMain>(argv, dir.Path(), THttpLimits{1500, 64 * 1024});
   }
@@ -60,8 +61,8 @@ TEST_F(CheckerWindow, ActsOnEveryOutcome) {
   };
   for (const auto& c : cases) {
     ui.messages.clear();
-    auto form = Check(Serve(c.name, c.body), c.withSwitch ? std::vector<std::u16string>{u"showupdatemsg"}
-                                                           : std::vector<std::u16string>{});
+    auto form = Check(Serve(c.name, c.body),
+                      c.withSwitch ? std::vector<std::u16string>{u"showupdatemsg"} : std::vector<std::u16string>{});
     EXPECT_EQ(form->GetTerminate(), c.terminate) << c.name;
     ASSERT_EQ(ui.messages.size(), c.messages.size()) << c.name;
     for (size_t i = 0; i < c.messages.size(); ++i) {
@@ -145,7 +146,9 @@ TEST_F(CheckerWindow, TestersFetchTheTestAddress) {
 }
 
 TEST_F(CheckerWindow, ReadsTheNamedLanguageOrEnglish) {
-  dir.Write("lang/Korean.uclang", "\xEF\xBB\xBF" "108=\xEB\x8B\xAB\xEA\xB8\xB0(&C)\r\n");
+  dir.Write("lang/Korean.uclang",
+            "\xEF\xBB\xBF"
+            "108=\xEB\x8B\xAB\xEA\xB8\xB0(&C)\r\n");
   const std::string path = Serve("lang", "OVUPDATEINFO1\n200801010000\n1.1\n");
   EXPECT_EQ(Check(path, {}, u"korean")->btnCancel->text(), QStringLiteral("닫기(&C)"));
   EXPECT_EQ(Check(path, {}, u"Deutsch")->btnCancel->text(), QStringLiteral("&Shut"));

@@ -131,11 +131,10 @@ TEST(HexViewer, AOneRowScrollReadsOneRowAndDrawsLikeAFreshPage) {
     int64_t rowsRead;
     int64_t rowsDrawn;
   } steps[] = {
-      {1, 1, 2},    // one new row and the one above it
-      {4, 3, 4},    // down 3: reads 3, draws 4
-      {2, 2, 2},    // up 2: reads and draws 2
-      {1, 1, 1},
-      {300, v.GetPageRows(), v.GetPageRows()},  // a jump rereads the page
+      {1, 1, 2},                                           // one new row and the one above it
+      {4, 3, 4},                                           // down 3: reads 3, draws 4
+      {2, 2, 2},                                           // up 2: reads and draws 2
+      {1, 1, 1}, {300, v.GetPageRows(), v.GetPageRows()},  // a jump rereads the page
   };
   for (const auto& s : steps) {
     const int64_t read = v.GetPager().GetRowsRead(), calls = v.GetPager().GetReadCalls();
@@ -171,17 +170,12 @@ TEST(HexViewer, KeysWheelAndScrollBar) {
     Qt::KeyboardModifiers mods;
     int64_t top;
   } steps[] = {
-      {Qt::Key_Down, Qt::NoModifier, 1},
-      {Qt::Key_PageDown, Qt::NoModifier, 1 + page},
-      {Qt::Key_Up, Qt::NoModifier, page},
-      {Qt::Key_PageUp, Qt::NoModifier, 0},
-      {Qt::Key_PageUp, Qt::NoModifier, 0},
-      {Qt::Key_End, Qt::NoModifier, last},  // the last full page
-      {Qt::Key_PageDown, Qt::NoModifier, last},
-      {Qt::Key_Down, Qt::NoModifier, last},
+      {Qt::Key_Down, Qt::NoModifier, 1},         {Qt::Key_PageDown, Qt::NoModifier, 1 + page},
+      {Qt::Key_Up, Qt::NoModifier, page},        {Qt::Key_PageUp, Qt::NoModifier, 0},
+      {Qt::Key_PageUp, Qt::NoModifier, 0},       {Qt::Key_End, Qt::NoModifier, last},  // the last full page
+      {Qt::Key_PageDown, Qt::NoModifier, last},  {Qt::Key_Down, Qt::NoModifier, last},
       {Qt::Key_Home, Qt::ControlModifier, last},  // with Ctrl the control leaves it to its owner
-      {Qt::Key_Down, Qt::ShiftModifier, last},
-      {Qt::Key_Home, Qt::NoModifier, 0},
+      {Qt::Key_Down, Qt::ShiftModifier, last},   {Qt::Key_Home, Qt::NoModifier, 0},
   };
   for (const auto& s : steps) {
     Key(v, s.key, s.mods);
@@ -268,7 +262,8 @@ TEST(HexViewer, DroppedFilesGoToOnDropFilesInOrder) {
     got = names;
   };
   QMimeData mime;
-  mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/b one.txt")), QUrl::fromLocalFile(QStringLiteral("/tmp/한글.bin")),
+  mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/b one.txt")),
+                QUrl::fromLocalFile(QStringLiteral("/tmp/한글.bin")),
                 QUrl(QStringLiteral("https://example.invalid/x")), QUrl::fromLocalFile(QStringLiteral("/tmp/a"))});
   QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(w.view.viewport(), &enter);

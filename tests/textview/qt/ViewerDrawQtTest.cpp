@@ -93,8 +93,7 @@ TEST_F(Viewer, CharactersOutsideTheCodePageAreDrawnWithTheirUnifontGlyphs) {
   }
   // Hit testing and the layout's width follow the same widths.
   const int columns[] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
-  for (int cell = 0; cell < 9; ++cell)
-    EXPECT_EQ(v->GetCharLocationAt(X(cell), Y(0), false).X, columns[cell]) << cell;
+  for (int cell = 0; cell < 9; ++cell) EXPECT_EQ(v->GetCharLocationAt(X(cell), Y(0), false).X, columns[cell]) << cell;
   EXPECT_EQ(v->GetMaxStrWidth(), 72);
 }
 
@@ -106,10 +105,10 @@ TEST_F(Viewer, SelectionBarsReachTheRightEdgeOnlyAcrossLines) {
   v->SetSelEnd({1, 2});
   EXPECT_EQ(Pixel(v->GetGutterWidth() + 2, Y(1)), sel);  // the empty line: a full-width bar
   EXPECT_EQ(Pixel(right, Y(1)), sel);
-  EXPECT_EQ(Pixel(right, Y(0)), sel);    // after the selected end of "abc"
-  EXPECT_NE(Pixel(right, Y(2)), sel);    // "f" is not selected
+  EXPECT_EQ(Pixel(right, Y(0)), sel);  // after the selected end of "abc"
+  EXPECT_NE(Pixel(right, Y(2)), sel);  // "f" is not selected
   v->SetSelStart({0, 2});
-  v->SetSelEnd({2, 2});                  // within one line: never to the edge
+  v->SetSelEnd({2, 2});  // within one line: never to the edge
   EXPECT_NE(Pixel(right, Y(2)), sel);
   EXPECT_EQ(Pixel(X(2), 2 + 2 * 18 + 17), sel);  // the line space under it
 
@@ -174,8 +173,8 @@ TEST_F(Viewer, ScrollingByRowsDrawsOnlyTheNewRows) {
     std::vector<int32_t> rows;
   } cases[] = {
       {31, {31 + page - 2, 31 + page - 1}},  // down by one: the new row and the one above it
-      {28, {28, 29, 30}},                      // up by three
-      {33, {}},                                // down by five: six rows
+      {28, {28, 29, 30}},                    // up by three
+      {33, {}},                              // down by five: six rows
   };
   for (int d = 0; d < 6; ++d) cases[2].rows.push_back(33 + page - 6 + d);
   for (const Case& c : cases) {
@@ -226,8 +225,8 @@ TEST_F(Viewer, SettersLayOutAgain) {
   big.setPixelSize(30);
   v->setFont(big);
   EXPECT_EQ(v->GetLineHeight(), QFontMetrics(big).height());
-  EXPECT_EQ(v->GetPageRows(), (v->viewport()->height() - 2 + 20 + QFontMetrics(big).height() - 1) /
-                                  (20 + QFontMetrics(big).height()));
+  EXPECT_EQ(v->GetPageRows(),
+            (v->viewport()->height() - 2 + 20 + QFontMetrics(big).height() - 1) / (20 + QFontMetrics(big).height()));
 }
 
 TEST_F(Viewer, WindowsFontModeDrawsWithTheFont) {

@@ -26,8 +26,7 @@ namespace orvel::test {
 // A language of our own: block comments /* */ in green on light yellow,
 // line numbers in blue on grey.
 constexpr const char* kTestSyn = "Delimiters= ;,()\nBlockComment1S=/*\nBlockComment1E=*/\n";
-constexpr const char* kTestSty =
-    "Normal=#000000,#FFFFFF\nComment=#008000,#FFFFE0\nLineNum=#0000FF,#C0C0C0\n";
+constexpr const char* kTestSty = "Normal=#000000,#FFFFFF\nComment=#008000,#FFFFE0\nLineNum=#0000FF,#C0C0C0\n";
 
 inline QRgb Rgb(TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 

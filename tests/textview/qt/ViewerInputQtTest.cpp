@@ -13,9 +13,9 @@ TEST_F(Viewer, MouseDragsSelect) {
   EXPECT_EQ(v->GetSelText(), u"23456789\r\nabcde");
   Drag(X(3), Y(0), X(40), Y(0));  // to the right of the end
   EXPECT_EQ(v->GetSelText(), u"3456789");
-  Drag(X(3), Y(1), X(3), Y(1));   // back where it started: the character under the pointer
+  Drag(X(3), Y(1), X(3), Y(1));  // back where it started: the character under the pointer
   EXPECT_EQ(v->GetSelText(), u"d");
-  Drag(X(3), Y(1), 2, Y(0));      // backwards into the gutter: from the line's start
+  Drag(X(3), Y(1), 2, Y(0));  // backwards into the gutter: from the line's start
   EXPECT_EQ(v->GetSelText(), u"0123456789\r\nabc");
 
   // A plain click, then shift-clicks extend from it.

@@ -18,7 +18,7 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 104;
 constexpr qreal kCorner = 14;
-constexpr int kBandTop = 63;                  // the blue band, under the name
+constexpr int kBandTop = 63;  // the blue band, under the name
 constexpr int kNameLeft = 50, kNameRight = 184, kNameBaseline = 58;
 
 const QColor kNavy(0x0E, 0x3C, 0x7A);

@@ -88,8 +88,7 @@ void TfEditWith::btnOkClick() {
     return;
   }
   // While the dialog is shown it is the active window, which owns the box.
-  orvel::PlatformUI().ShowMessage(orvel::LoadStr(message), orvel::FromQ(windowTitle()),
-                                  orvel::MsgIcon::Information);
+  orvel::PlatformUI().ShowMessage(orvel::LoadStr(message), orvel::FromQ(windowTitle()), orvel::MsgIcon::Information);
 }
 
 }  // namespace orvel

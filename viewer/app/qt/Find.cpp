@@ -42,7 +42,8 @@ TfFind::TfFind(QWidget* parent) : QDialog(parent) {
   cbCaseSensitive = new QCheckBox(QStringLiteral("&Case Sensitive"), XPGroupBox1);
   cbWholeWords = new QCheckBox(QStringLiteral("&Whole words only"), XPGroupBox1);
   cbInitialConsonants = new QCheckBox(QStringLiteral("Initial consonants (초성)"), XPGroupBox1);
-  cbInitialConsonants->setToolTip(QStringLiteral("ㄱ ... ㅎ match any syllable that begins with them: ㅎㄱ finds 한국"));
+  cbInitialConsonants->setToolTip(
+      QStringLiteral("ㄱ ... ㅎ match any syllable that begins with them: ㅎㄱ finds 한국"));
   auto* options = new QVBoxLayout(XPGroupBox1);
   options->addWidget(cbCaseSensitive);
   options->addWidget(cbWholeWords);

@@ -31,9 +31,9 @@ TMainForm::TMainForm(std::string commandLine, QWidget* parent)
   // Writing defaults over a file that could not be read would lose the
   // settings for good: the user is told once, and the file stays as it is.
   if (FIniFile->GetReadFailed())
-    PlatformUI().ShowMessage(FromUtf8("Cannot read the settings file " + FIniFile->GetFileName() +
-                                      ", changes will not be saved"),
-                             LoadStr(1505), MsgIcon::Warning);
+    PlatformUI().ShowMessage(
+        FromUtf8("Cannot read the settings file " + FIniFile->GetFileName() + ", changes will not be saved"),
+        LoadStr(1505), MsgIcon::Warning);
   // Before anything decodes text or loads the bitmap fonts: the viewer's
   // constructor already loads them.
   SetAnsiCodePage(ReadSettingInt(*FIniFile, settings::CodePage));
@@ -70,9 +70,7 @@ void TMainForm::CreateControls() {
   HexViewer->OnTopIndexChanged = [this](TOVHexViewer*) { ViewerTopIndexChanged(); };
   Viewer->OnDblClick = [this](TOVSynTextViewer*) { ViewerDblClick(); };
   HexViewer->OnDblClick = [this](TOVHexViewer*) { ViewerDblClick(); };
-  Viewer->OnDropFiles = [this](TOVSynTextViewer*, const std::vector<std::string>& paths) {
-    ViewerDropFiles(paths);
-  };
+  Viewer->OnDropFiles = [this](TOVSynTextViewer*, const std::vector<std::string>& paths) { ViewerDropFiles(paths); };
   Viewer->OnKeyDown = [this](TOVSynTextViewer*, QKeyEvent* e) { ViewerKeyDown(e->key(), e->modifiers()); };
   HexViewer->OnKeyDown = [this](TOVHexViewer*, int key, Qt::KeyboardModifiers shift) {
     HexViewerKeyDown(key, shift);
@@ -99,9 +97,9 @@ void TMainForm::ReadWindowPlacement() {
     setWindowState(windowState() | Qt::WindowMaximized);
     return;
   }
-  const TWindowRect stored{ReadSettingInt(*FIniFile, settings::WindowLeft), ReadSettingInt(*FIniFile, settings::WindowTop),
-                           ReadSettingInt(*FIniFile, settings::WindowWidth),
-                           ReadSettingInt(*FIniFile, settings::WindowHeight)};
+  const TWindowRect stored{
+      ReadSettingInt(*FIniFile, settings::WindowLeft), ReadSettingInt(*FIniFile, settings::WindowTop),
+      ReadSettingInt(*FIniFile, settings::WindowWidth), ReadSettingInt(*FIniFile, settings::WindowHeight)};
   std::vector<TWindowRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) {
     const QRect area = screen->availableGeometry();
@@ -130,7 +128,9 @@ void TMainForm::FormShow() {
   // Opened from the event loop, once the window has been handed to the
   // system: the load may ask about a large file and show its progress, and
   // those dialogs need the window behind them.
-  if (!path.empty()) QMetaObject::invokeMethod(this, [this, path] { OpenFile(path, teAuto); }, Qt::QueuedConnection);
+  if (!path.empty())
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenFile(path, teAuto); }, Qt::QueuedConnection);
   ReadEditors();
   BuildEditWithMenu();
   if (ReadSettingBool(*FIniFile, settings::CheckUpdate)) LaunchChecker(true);

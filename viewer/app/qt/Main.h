@@ -30,14 +30,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/QtFileWatch.h"  // Follow File
 #include "viewer/app/Bookmarks.h"
 #include "viewer/app/FileOpening.h"
 #include "viewer/app/OpenWindows.h"
 #include "viewer/app/RecentEncoding.h"
 #include "viewer/app/Search.h"
-#include "viewer/document/Ovstrings.h"
-#include "platform/qt/QtFileWatch.h"        // Follow File
 #include "viewer/document/FileFollower.h"  // Follow File
+#include "viewer/document/Ovstrings.h"
 
 class QAction;
 class QActionGroup;
@@ -206,9 +206,9 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<orvel::TMemIniFile> FIniFile;
   std::vector<std::u16string> FExtLangMap;  // ".ext=Language"
   std::optional<std::string> FStartFile;
-  orvel::TRecentFiles FRecentFiles;         // "path=top row", oldest first
-  orvel::TRecentFiles FRecentAtStart;       // FRecentFiles as read, for the merge at exit
-  std::vector<std::string> FEditors;        // "display name=command"
+  orvel::TRecentFiles FRecentFiles;    // "path=top row", oldest first
+  orvel::TRecentFiles FRecentAtStart;  // FRecentFiles as read, for the merge at exit
+  std::vector<std::string> FEditors;   // "display name=command"
 
   // ---- Find, go to, bookmarks and auto scroll ---------------------------
   // (MainFind.cpp, MainBookmarks.cpp, MainAutoScroll.cpp)
@@ -333,7 +333,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<orvel::QtFileWatch> FFileWatch;
   std::string FFollowPath;  // the file Follow File was switched on for
   int FFollowNote = 0;      // the string shown as a note, or 0
-  // ---- end of the Follow File block --------------------------------------
+                            // ---- end of the Follow File block --------------------------------------
 
   // ---- File menu: Save as HTML, recent files, Edit With -----------------
   // (MainExport.cpp, MainRecent.cpp, MainEditWith.cpp)

@@ -7,10 +7,10 @@
 #include <QSplitter>
 
 #include "viewer/app/IniFile.h"
+#include "viewer/app/SettingKeys.h"
 #include "viewer/app/qt/BookmarkPanel.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/qt/Main.h"
-#include "viewer/app/SettingKeys.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 

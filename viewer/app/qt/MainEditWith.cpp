@@ -12,8 +12,8 @@
 #include <QUrl>
 #include <sys/stat.h>
 
-#include "platform/qt/QtWide.h"
 #include "platform/Utf.h"
+#include "platform/qt/QtWide.h"
 #include "viewer/app/FileMenu.h"
 #include "viewer/app/qt/Main.h"
 
@@ -38,15 +38,12 @@ void TMainForm::EditWithClick(QAction* item) {
   QString program = QFile::decodeName(command.c_str());
   // What cannot be started is not reported, as the system would show it.
   switch (EditorStartOf(command)) {
-    case TEditorStart::DefaultApplication:
-      QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-      return;
+    case TEditorStart::DefaultApplication: QDesktopServices::openUrl(QUrl::fromLocalFile(file)); return;
     case TEditorStart::SearchPath:
       program = QStandardPaths::findExecutable(program);
       if (program.isEmpty()) return;
       break;
-    case TEditorStart::Path:
-      break;
+    case TEditorStart::Path: break;
   }
   QProcess::startDetached(program, {file});
 }

@@ -19,8 +19,8 @@ void TMainForm::WriteRecentEncodings() {
   TMemIniFile& ini = *FIniFile;
   const TMemIniFile onDisk(ini.GetFileName());
   ini.WriteSectionLines(kRecentEncodingSection,
-                        MergeRecentEncodings(onDisk.ReadSectionValues(kRecentEncodingSection), FRecentEncodingsAtStart,
-                                             FRecentEncodings, FRecentFiles));
+                        MergeRecentEncodings(onDisk.ReadSectionValues(kRecentEncodingSection),
+                                             FRecentEncodingsAtStart, FRecentEncodings, FRecentFiles));
 }
 
 }  // namespace orvel

@@ -63,8 +63,8 @@ bool TMainForm::ExportHtml(const std::string& fileName) {
   const auto tell = [&](int32_t rowsDone, int32_t rowCount) {
     if (!progress) {
       if (clock.elapsed() < ExportProgressDelayMs) return true;
-      progress = std::make_unique<QProgressDialog>(QStringLiteral("Saving as HTML..."), QStringLiteral("Cancel"),
-                                                   0, rowCount, this);
+      progress = std::make_unique<QProgressDialog>(QStringLiteral("Saving as HTML..."), QStringLiteral("Cancel"), 0,
+                                                   rowCount, this);
       progress->setWindowTitle(windowTitle());
       progress->setWindowModality(Qt::ApplicationModal);
       // It goes when the page is done, and a late Cancel still counts.

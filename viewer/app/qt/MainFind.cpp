@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QMenu>
 
+#include "viewer/app/IniFile.h"
 #include "viewer/app/qt/Find.h"
 #include "viewer/app/qt/Goto.h"
 #include "viewer/app/qt/GotoAddress.h"
-#include "viewer/app/IniFile.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -76,8 +76,7 @@ void TMainForm::FindNext1Click() {
   SearchText(FFindText, FFindOptions, pos.X, pos.Y);
 }
 
-bool TMainForm::SearchText(const std::u16string& text, const orvel::TFindOptions& options, int32_t x,
-                           int32_t y) {
+bool TMainForm::SearchText(const std::u16string& text, const orvel::TFindOptions& options, int32_t x, int32_t y) {
   TViewerSearch view(*Viewer);
   const bool found = orvel::SearchText(view, text, options, x, y, FLastHit);
   ShowMatches(text, options, found);

@@ -88,8 +88,7 @@ void TMainForm::FollowFileChanged() {
   // The note about new lines goes once the user has come down to them.
   if (FFollowNote == 30 && Viewer->IsAtEnd()) ShowFollowNote(0);
   switch (FFollower->Check()) {
-    case TFileFollower::TChange::None:
-      return;
+    case TFileFollower::TChange::None: return;
     case TFileFollower::TChange::Grew: {
       TOVSynStringList& lines = Viewer->GetLines();
       const TOVTextEncoding encoding = lines.GetEncoding();

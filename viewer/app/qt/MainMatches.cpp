@@ -105,7 +105,8 @@ void TMainForm::StartMatchCount() {
   const TOVStringList& lines = Viewer->GetLines();
   m.Worker = std::thread([this, &m, &lines, generation] {
     if (CountMatches(lines, *m.Matcher, m.Cancel, m.Pending))
-      QMetaObject::invokeMethod(this, [this, generation] { MatchCountDone(generation); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, generation] { MatchCountDone(generation); }, Qt::QueuedConnection);
   });
   ShowMatchNumber();
 }
@@ -163,8 +164,8 @@ void TMainForm::ShowMatchNumber() {
   const TMatchCount& count = *FMatches->Count;
   // A hit that overlaps a counted match (Up finds "aa" at 1 in "aaa") is
   // numbered as the one it overlaps.
-  const int64_t n = std::min(count.Total, MatchNumber(Viewer->GetLines(), *FMatches->Matcher, count,
-                                                      Viewer->GetSelStart()));
+  const int64_t n =
+      std::min(count.Total, MatchNumber(Viewer->GetLines(), *FMatches->Matcher, count, Viewer->GetSelStart()));
   StatusMatches->setText(QStringLiteral("%1 / %2").arg(n).arg(count.Total));
 }
 

@@ -9,15 +9,15 @@
 
 #include "platform/StringTable.h"
 #include "platform/qt/QtWide.h"
+#include "viewer/app/CheckerLaunch.h"
 #include "viewer/app/IniFile.h"
-#include "viewer/highlight/LangLinks.h"
-#include "viewer/highlight/SyntaxFiles.h"
+#include "viewer/app/SettingKeys.h"
 #include "viewer/app/qt/Main.h"
 #include "viewer/app/qt/MenuStyle.h"
 #include "viewer/app/qt/WebLinks.h"
-#include "viewer/app/CheckerLaunch.h"
-#include "viewer/app/SettingKeys.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
+#include "viewer/highlight/LangLinks.h"
+#include "viewer/highlight/SyntaxFiles.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
 namespace orvel {

@@ -16,13 +16,13 @@
 #include "platform/Utf.h"
 #include "platform/qt/QtProgress.h"
 #include "platform/qt/QtWide.h"
-#include "viewer/document/ByteSource.h"
 #include "viewer/app/FileMenu.h"
-#include "viewer/highlight/LangLinks.h"
 #include "viewer/app/ReadCheck.h"
 #include "viewer/app/StatusText.h"
 #include "viewer/app/qt/Main.h"
+#include "viewer/document/ByteSource.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
+#include "viewer/highlight/LangLinks.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
 
 namespace orvel {

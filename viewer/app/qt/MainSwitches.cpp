@@ -15,9 +15,7 @@ constexpr qreal kTransparentOpacity = 220.0 / 255.0;
 
 }  // namespace
 
-void TMainForm::WindowOpacity1Click() {
-  setWindowOpacity(windowOpacity() < 1.0 ? 1.0 : kTransparentOpacity);
-}
+void TMainForm::WindowOpacity1Click() { setWindowOpacity(windowOpacity() < 1.0 ? 1.0 : kTransparentOpacity); }
 
 void TMainForm::miAlwaysOnTopClick() {
   const bool onTop = !(windowFlags() & Qt::WindowStaysOnTopHint);

@@ -89,8 +89,8 @@ void DrawItem(const QStyleOptionMenuItem& item, QPainter& painter) {
   painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, label);
   if (!shortcut.isEmpty()) {
     painter.setPen(selected ? QColor(Qt::white) : gray);
-    painter.drawText(textArea.adjusted(0, 0, -kMenuShortcutRight, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shortcut);
+    painter.drawText(textArea.adjusted(0, 0, -kMenuShortcutRight, 0),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shortcut);
   }
   if (item.menuItemType == QStyleOptionMenuItem::SubMenu) DrawSubmenuArrow(painter, r, enabled ? text : gray);
 }
@@ -133,12 +133,9 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
       // base style's look, as it is no menu.
       if (item && !qobject_cast<const QComboBox*>(widget)) return DrawItem(*item, *painter);
       break;
-    case CE_MenuBarEmptyArea:
-      return painter->fillRect(option->rect, MenuButtonFace(option->palette));
-    case CE_MenuEmptyArea:
-      return painter->fillRect(option->rect, Qt::white);
-    default:
-      break;
+    case CE_MenuBarEmptyArea: return painter->fillRect(option->rect, MenuButtonFace(option->palette));
+    case CE_MenuEmptyArea: return painter->fillRect(option->rect, Qt::white);
+    default: break;
   }
   QProxyStyle::drawControl(element, option, painter, widget);
 }
@@ -146,10 +143,8 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
 void TMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
   switch (element) {
-    case PE_PanelMenuBar:
-      return painter->fillRect(option->rect, MenuButtonFace(option->palette));
-    case PE_PanelMenu:
-      return painter->fillRect(option->rect, Qt::white);
+    case PE_PanelMenuBar: return painter->fillRect(option->rect, MenuButtonFace(option->palette));
+    case PE_PanelMenu: return painter->fillRect(option->rect, Qt::white);
     case PE_FrameMenu: {
       // One pixel of the palette's shadow around a drop-down or popup menu.
       const QRect r = option->rect;
@@ -160,8 +155,7 @@ void TMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
       painter->fillRect(QRect(r.x() + r.width() - 1, r.y(), 1, r.height()), frame);
       return;
     }
-    default:
-      break;
+    default: break;
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

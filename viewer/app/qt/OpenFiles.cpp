@@ -14,9 +14,8 @@
 namespace orvel {
 
 TfOpenFiles::TfOpenFiles(QWidget* parent, const std::vector<TOpenFileItem>& items)
-    : QDialog(parent, Qt::Tool), Send([](int64_t pid, const TInstanceRequest& request) {
-        SendInstanceRequest(pid, request);
-      }) {
+    : QDialog(parent, Qt::Tool),
+      Send([](int64_t pid, const TInstanceRequest& request) { SendInstanceRequest(pid, request); }) {
   setWindowTitle(QStringLiteral("Files"));
   setMinimumSize(345, 150);
 

@@ -56,8 +56,7 @@ void TColorSwatch::paintEvent(QPaintEvent*) {
 }
 
 void TColorSwatch::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnMouseUp)
-    OnMouseUp(this);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnMouseUp) OnMouseUp(this);
 }
 
 // ---- The page. ------------------------------------------------------------
@@ -148,8 +147,7 @@ void TfOptions::SaveStyleFiles() {
   for (size_t i = 0; i < FLangStyles.size(); ++i) {
     if (!FStyleChanged[i] || !FLangStyles[i]) continue;
     const std::string path = StyleFileWritePath(FLangStylePaths[i]);
-    if (path.empty())
-      throw EOrvelError(FromUtf8("Cannot write the style file \"" + FLangStylePaths[i] + "\"."));
+    if (path.empty()) throw EOrvelError(FromUtf8("Cannot write the style file \"" + FLangStylePaths[i] + "\"."));
     std::error_code ec;
     std::filesystem::create_directories(DirName(path), ec);  // the user's folder may not exist yet
     FLangStyles[i]->SaveToFile(path);

@@ -182,8 +182,8 @@ void TfOptions::bChangeClick() {
   if (dialog.exec() != QDialog::Accepted) return;
   const QFont chosen = dialog.selectedFont();
   FontName->setText(chosen.family());
-  FontSize->setText(QString::number(
-      std::clamp(chosen.pointSize(), int(settings::WFontSize.Min), int(settings::WFontSize.Max))));
+  FontSize->setText(
+      QString::number(std::clamp(chosen.pointSize(), int(settings::WFontSize.Min), int(settings::WFontSize.Max))));
 }
 
 }  // namespace orvel

@@ -12,8 +12,7 @@ void LaunchChecker(bool atStartup) {
   if (atStartup && !CheckerHasUpdateHost()) return;
   const TCheckerCommand command = BuildCheckerCommand(CheckerFolder(), atStartup);
   QStringList arguments;
-  for (const std::u16string& a : command.Arguments)
-    arguments << ToQ(a);
+  for (const std::u16string& a : command.Arguments) arguments << ToQ(a);
   QProcess::startDetached(QString::fromStdString(command.Program), arguments);
 }
 

@@ -196,8 +196,7 @@ void TOVHexViewer::DrawLines(QPainter& painter, int32_t first, int32_t count) {
     const int32_t n = FPager.RowLength(i);
     const int32_t base = RowY(i) + FAscent;
     painter.drawText(x, base, ToQ(HexOffsetText(uint64_t(top + i) * kHexRowBytes, digits)));
-    for (int32_t j = 0; j < n; ++j)
-      painter.drawText(HexColumnX() + j * FCellWidth, base, ToQ(HexByteText(bytes[j])));
+    for (int32_t j = 0; j < n; ++j) painter.drawText(HexColumnX() + j * FCellWidth, base, ToQ(HexByteText(bytes[j])));
     painter.drawText(CharColumnX(), base, ToQ(HexCharText(bytes, n)));
     ++FRowsDrawn;
   }

@@ -103,9 +103,9 @@ class TOVHexViewer : public QAbstractScrollArea {
   int32_t FLineSpace = 2;
   int32_t FLineHeight = 12;
   int32_t FAscent = 10;
-  int32_t FCharWidth = 7;      // "A"
-  int32_t FCellWidth = 21;     // "AA "
-  int32_t FOffsetWidth = 77;   // "00000000h: " with the file's digits
+  int32_t FCharWidth = 7;     // "A"
+  int32_t FCellWidth = 21;    // "AA "
+  int32_t FOffsetWidth = 77;  // "00000000h: " with the file's digits
   int32_t FHOffset = 0;
   int32_t FHScrollPos = 0;
   bool FHScrollActive = false;

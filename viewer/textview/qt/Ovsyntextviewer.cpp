@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "platform/ProgramFolder.h"
+#include "platform/qt/QtColor.h"
 #include "viewer/bitmapfont/Putbmpfont.h"
 #include "viewer/document/Ovstrings.h"
-#include "platform/qt/QtColor.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 #include "viewer/textview/HangulJamo.h"
 #include "viewer/textview/SynLinesSource.h"
@@ -342,8 +342,7 @@ void TOVSynTextViewer::SetTopIndex(int32_t value) {
 void TOVSynTextViewer::ResizeBuffer() {
   const QSize size = viewport()->size();
   FScale = std::max(1, int(devicePixelRatioF()));
-  FBuffer = QImage(std::max(1, size.width()) * FScale, std::max(1, size.height()) * FScale,
-                   QImage::Format_RGB32);
+  FBuffer = QImage(std::max(1, size.width()) * FScale, std::max(1, size.height()) * FScale, QImage::Format_RGB32);
   FBuffer.setDevicePixelRatio(FScale);
   FLayout.SetClientSize(size.width(), size.height());
 }

@@ -158,8 +158,7 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   // Events, called with the control first.
   std::function<void(TOVSynTextViewer*)> OnTopIndexChanged;
   std::function<void(TOVSynTextViewer*, const std::vector<std::string>&)> OnDropFiles;
-  std::function<void(TOVSynTextViewer*, QPainter& canvas, int32_t index, int32_t y, int32_t lineNumWidth)>
-      OnDrawLine;
+  std::function<void(TOVSynTextViewer*, QPainter& canvas, int32_t index, int32_t y, int32_t lineNumWidth)> OnDrawLine;
   std::function<void(TOVSynTextViewer*)> OnClick, OnDblClick, OnEnter, OnExit;
   std::function<void(TOVSynTextViewer*, QKeyEvent*)> OnKeyDown, OnKeyPress, OnKeyUp;
   std::function<void(TOVSynTextViewer*, QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;

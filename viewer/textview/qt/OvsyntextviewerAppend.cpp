@@ -27,8 +27,8 @@ void TOVSynTextViewer::EndAppend(int32_t firstChanged) {
     FLayout.AppendWrapedLines(first);
   } else {
     // Only the new lines can be wider (a replaced last line only grows).
-    FLayout.MaxStrWidth = first == 0 ? FLayout.ComputeMaxStrWidth()
-                                     : std::max(FLayout.MaxStrWidth, FLayout.ComputeMaxStrWidth(first));
+    FLayout.MaxStrWidth =
+        first == 0 ? FLayout.ComputeMaxStrWidth() : std::max(FLayout.MaxStrWidth, FLayout.ComputeMaxStrWidth(first));
     FLayout.UseLinesAsRows();
   }
   UpdateScrollBar(TScrollBars::sbBoth);

@@ -2,8 +2,8 @@
 // by character, in the colours the style marks give (or the plain colours),
 // with the bitmap fonts or the control's QFont; scrolling by less than a page
 // moves the buffer's pixels and draws only the rows that came into view.
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "platform/qt/BackBuffer.h"
@@ -13,8 +13,8 @@
 #include "viewer/document/Ovstrings.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
 #include "viewer/textview/HangulJamo.h"
-#include "viewer/textview/qt/Ovsyntextviewer.h"
 #include "viewer/textview/SynLinesSource.h"
+#include "viewer/textview/qt/Ovsyntextviewer.h"
 
 namespace orvel {
 namespace {
@@ -209,7 +209,7 @@ void TOVSynTextViewer::DrawLines(int32_t first, int32_t count) {
       if (bitmap) {
         for (size_t j = 0; j < digits.size(); ++j)
           PutGlyph(pixels, 2 + 8 * int32_t(j), y, BitmapGlyphOfChar(char16_t(digits[j])), ToQRgb(num.Text),
-                       ToQRgb(num.Back));
+                   ToQRgb(num.Back));
       } else {
         canvas.setPen(QColor(ToQRgb(num.Text)));
         canvas.drawText(QPointF(2, y + ascent), QString::fromStdString(digits));

@@ -16,11 +16,11 @@
 #include <QWheelEvent>
 
 #include "platform/PlatformUI.h"
-#include "platform/qt/DroppedFiles.h"
 #include "platform/StringTable.h"
+#include "platform/qt/DroppedFiles.h"
 #include "viewer/document/Ovstrings.h"
-#include "viewer/textview/qt/Ovsyntextviewer.h"
 #include "viewer/textview/SynLinesSource.h"
+#include "viewer/textview/qt/Ovsyntextviewer.h"
 
 namespace orvel {
 namespace {
