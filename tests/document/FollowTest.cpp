@@ -15,6 +15,8 @@
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "support/FakePlatformUI.h"
+#include "support/Gzip.h"
+#include "support/ListLines.h"
 #include "support/TempDir.h"
 #include "viewer/document/ByteSource.h"
 #include "viewer/document/FileFollower.h"
@@ -24,13 +26,8 @@ using namespace orvel;
 
 namespace {
 
-using Lines = std::vector<std::u16string>;
-
-Lines LinesOf(const TOVStringList& l) {
-  Lines out;
-  for (int32_t i = 0; i < l.GetCount(); ++i) out.emplace_back(l.GetView(i));
-  return out;
-}
+using test::Lines;
+using test::LinesOf;
 
 Lines LoadWhole(const test::TempDir& dir, const std::string& bytes, TOVTextEncoding enc) {
   TOVSynStringList l;
@@ -191,19 +188,7 @@ TEST_F(Follow, ACompressedFileIsNotFollowed) {
 
 namespace {
 
-std::string Gzip(const std::string& in) {
-  z_stream z{};
-  deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&z, uLong(in.size())) + 32, '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-  z.avail_in = uInt(in.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = uInt(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
-}
+using test::Gzip;
 
 std::string Xz(const std::string& in) {
   std::string out(lzma_stream_buffer_bound(in.size()), '\0');

@@ -13,6 +13,7 @@
 #include "platform/Utf.h"
 #include "support/FakePlatformUI.h"
 #include "support/FakeProgress.h"
+#include "support/ListLines.h"
 #include "support/TempDir.h"
 #include "viewer/document/Ovstrings.h"
 
@@ -20,13 +21,8 @@ using namespace orvel;
 
 namespace {
 
-using Lines = std::vector<std::u16string>;
-
-Lines LinesOf(const TOVStringList& l) {
-  Lines out;
-  for (int32_t i = 0; i < l.GetCount(); ++i) out.emplace_back(l.GetView(i));
-  return out;
-}
+using test::Lines;
+using test::LinesOf;
 
 struct Loaded {
   Lines lines;

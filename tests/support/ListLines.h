@@ -1,0 +1,18 @@
+#pragma once
+// The lines of a list as plain strings, to compare with EXPECT_EQ.
+#include <string>
+#include <vector>
+
+#include "viewer/document/Ovstrings.h"
+
+namespace orvel::test {
+
+using Lines = std::vector<std::u16string>;
+
+inline Lines LinesOf(const TOVStringList& l) {
+  Lines out;
+  for (int32_t i = 0; i < l.GetCount(); ++i) out.emplace_back(l.GetView(i));
+  return out;
+}
+
+}  // namespace orvel::test
