@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
@@ -296,21 +294,20 @@ size_t TextSize(const void* p, int64_t size) { return p && size > 0 ? size_t(siz
 }  // namespace
 
 bool TOVStringList::LoadFromFile(const std::string& fileName, TOVTextEncoding encoding, IProgress* progress) {
-  // Non-blocking, so that a FIFO cannot hang the open; only regular files
-  // are read.
-  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // Only regular files are read, opened without waiting (a FIFO never
+  // hangs the open).
+  int64_t reported = 0;
+  int fd = OpenRegularFile(fileName, &reported);
   if (fd < 0) return true;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return true;
   BusyCursor busy;
   if (TCompression format = CompressionOfFile(fd); format != TCompression::None) {
     return LoadDecompressed(fd, format, encoding, progress);
   }
-  const int64_t size = st.st_size > 0 ? st.st_size : SizeByReading(fd);
+  const int64_t size = reported > 0 ? reported : SizeByReading(fd);
   if (size < 0) return true;
   if (size > kLargeFileSize && !PlatformUI().AskYesNo(LoadStr(1502), LoadStr(1504), MsgIcon::Information))
     return true;
