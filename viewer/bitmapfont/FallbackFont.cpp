@@ -1,10 +1,11 @@
 #include "viewer/bitmapfont/FallbackFont.h"
 
 #include <array>
-#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/FileUtil.h"
 
 namespace orvel {
 namespace {
@@ -22,14 +23,11 @@ uint8_t Width(char16_t ch) { return gFallback.File.empty() ? 0 : gFallback.File[
 }  // namespace
 
 void LoadFallbackFont(const std::string& path) {
+  // Read as every data file is: a regular file only, never waited for.
+  std::string read;
   std::vector<uint8_t> bytes;
-  std::ifstream in(path, std::ios::binary);
-  if (in) {
-    bytes.resize(size_t(kFallbackFontSize) + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    bytes.resize(size_t(in.gcount()));
-  }
-  if (int64_t(bytes.size()) != kFallbackFontSize) bytes.clear();
+  if (ReadFileAtMost(path, size_t(kFallbackFontSize) + 1, read) && int64_t(read.size()) == kFallbackFontSize)
+    bytes.assign(read.begin(), read.end());
   for (size_t i = 0; i < bytes.size() && i < kCodes; ++i)
     if (bytes[i] != 8 && bytes[i] != 16) bytes[i] = 0;
   gFallback.File = std::move(bytes);

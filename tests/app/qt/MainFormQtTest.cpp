@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "app/qt/MainFormSupport.h"
@@ -135,23 +136,23 @@ TEST(MainFormStart, CommandLineWithoutFileOrWithMissingFileOpensNothing) {
 }
 
 // Makes folder/sub a folder of its own holding links to the build's files,
-// with a FIFO in place of name.
-void FifoInDataFolder(const MainFormFolder& folder, const std::string& sub, const std::string& name) {
+// with FIFOs in place of names.
+void FifoInDataFolder(const MainFormFolder& folder, const std::string& sub, const std::vector<std::string>& names) {
   const std::string dir = folder.Dir.File(sub);
   std::filesystem::remove(dir);
   std::filesystem::create_directory(dir);
   for (const auto& entry : std::filesystem::directory_iterator(std::string(std::getenv("ORVEL_BIN_DIR")) + "/" + sub))
-    if (entry.path().filename() != name)
+    if (std::find(names.begin(), names.end(), entry.path().filename().string()) == names.end())
       std::filesystem::create_symlink(entry.path(), dir + "/" + entry.path().filename().string());
-  ASSERT_EQ(::mkfifo((dir + "/" + name).c_str(), 0600), 0);
+  for (const std::string& name : names) ASSERT_EQ(::mkfifo((dir + "/" + name).c_str(), 0600), 0);
 }
 
 TEST(MainFormStart, FifosInPlaceOfDataFilesOrOfTheFileNeverHang) {
   orvel::test::HangGuard guard;
   {
     MainFormFolder folder;
-    FifoInDataFolder(folder, "Fonts", "default.han");
-    FifoInDataFolder(folder, "syntax", "C++.syn");
+    FifoInDataFolder(folder, "Fonts", {"default.han", "unifont.fbk"});
+    FifoInDataFolder(folder, "syntax", {"C++.syn"});
     const std::string src = folder.Dir.Write("a.cpp", "int x;\n");
     const std::string fifo = folder.Dir.File("pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
