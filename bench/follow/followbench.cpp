@@ -95,8 +95,9 @@ FollowResult Follow(const std::string& folder, double seconds) {
       if (shown) shown(v);
       const int64_t now = NowNs();
       const orvel::TOVSynStringList& lines = v->GetLines();
+      std::u16string scratch;
       for (; recorded < lines.GetCount(); ++recorded) {
-        std::u16string_view line = lines.GetView(recorded);
+        std::u16string_view line = lines.GetView(recorded, scratch);
         if (line.empty() || line.back() != u'|') break;  // not complete yet
         int64_t t = 0;
         for (char16_t c : line) {

@@ -35,11 +35,12 @@ int TBookmarks::MarkAt(int32_t row) const {
 std::vector<std::u16string> BookmarkItems(const TBookmarks& marks, const TOVStringList& lines,
                                           const std::function<int32_t(int32_t row)>& lineOfRow) {
   std::vector<std::u16string> items;
+  std::u16string scratch;
   for (int i = 0; i < kBookmarkCount; ++i) {
     if (!marks.IsSet(i)) continue;
     std::u16string item = Decimal(i) + u"=";
     const int32_t line = lineOfRow(marks.Get(i));
-    if (line >= 0 && line < lines.GetCount()) item += lines.GetView(line).substr(0, size_t(kBookmarkTextMax));
+    if (line >= 0 && line < lines.GetCount()) item += lines.GetText(line).Widen(scratch, 0, size_t(kBookmarkTextMax));
     items.push_back(std::move(item));
   }
   return items;

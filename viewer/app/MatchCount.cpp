@@ -23,11 +23,12 @@ bool CountMatches(const TOVStringList& lines, const TTextMatcher& matcher, const
                   TMatchCount& count) {
   count = {};
   const int32_t n = lines.GetCount();
+  std::u16string scratch;  // this runs beside the window's thread: nothing in the list may change
   for (int32_t first = 0; first < n; first += kMatchCountBlock) {
     if (cancel.load(std::memory_order_relaxed)) return false;
     int64_t inBlock = 0;
     for (int32_t y = first; y < std::min(n, first + kMatchCountBlock); ++y)
-      inBlock += CountInLine(lines.GetView(y), matcher);
+      inBlock += CountInLine(lines.GetView(y, scratch), matcher);
     count.Blocks.push_back(inBlock);
     count.Total += inBlock;
   }
@@ -39,9 +40,10 @@ int64_t MatchNumber(const TOVStringList& lines, const TTextMatcher& matcher, con
   const size_t block = size_t(hit.Y / kMatchCountBlock);
   int64_t before = 0;
   for (size_t i = 0; i < std::min(block, count.Blocks.size()); ++i) before += count.Blocks[i];
+  std::u16string scratch;
   for (int32_t y = int32_t(block) * kMatchCountBlock; y < hit.Y; ++y)
-    before += CountInLine(lines.GetView(y), matcher);
-  return before + CountInLine(lines.GetView(hit.Y), matcher, hit.X) + 1;
+    before += CountInLine(lines.GetView(y, scratch), matcher);
+  return before + CountInLine(lines.GetView(hit.Y, scratch), matcher, hit.X) + 1;
 }
 
 std::vector<TTextSpan> LineMatches(std::u16string_view line, const TTextMatcher& matcher) {

@@ -136,7 +136,14 @@ TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bo
       x = lines.GetLength(y);
     }
     const int32_t stop = std::max(endLine, 0);
+    std::u16string scratch;
     for (; y >= stop; x = INT32_MAX) {
+      if (!lines.GetText(y).Wide) {
+        const int32_t p = pattern.FindBackward(lines.GetView(y, scratch), x);
+        if (p >= 0) return {p, y};
+        --y;
+        continue;
+      }
       // The block is lines low..y; the first candidate may begin at top.
       const char16_t* text = lines.Get(y);
       const int32_t topColumn = std::min(x, lines.GetLength(y) - n);
@@ -147,7 +154,7 @@ TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bo
       const char16_t* top = text + topColumn;
       const char16_t* low = text;
       int32_t lowLine = y;
-      while (lowLine > stop && top - low < kBlockUnits) {
+      while (lowLine > stop && top - low < kBlockUnits && lines.GetText(lowLine - 1).Wide) {
         const char16_t* prev = lines.Get(lowLine - 1);
         if (prev + lines.GetLength(lowLine - 1) + 1 != low) break;
         low = prev;
@@ -167,13 +174,20 @@ TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bo
   } else {
     int32_t x = std::max(start.X, 0);
     const int32_t stop = std::min(endLine, count - 1);
+    std::u16string scratch;
     for (int32_t y = std::max(start.Y, 0); y <= stop; x = 0) {
+      if (!lines.GetText(y).Wide) {
+        const int32_t p = pattern.FindForward(lines.GetView(y, scratch), x);
+        if (p >= 0) return {p, y};
+        ++y;
+        continue;
+      }
       // The block is lines y..highLine, its texts [text, end).
       const char16_t* text = lines.Get(y);
       const char16_t* from = text + std::min(x, lines.GetLength(y));
       const char16_t* end = text + lines.GetLength(y);
       int32_t highLine = y;
-      while (highLine < stop && end - from < kBlockUnits) {
+      while (highLine < stop && end - from < kBlockUnits && lines.GetText(highLine + 1).Wide) {
         const char16_t* next = lines.Get(highLine + 1);
         if (next != end + 1) break;
         ++highLine;

@@ -36,6 +36,7 @@ TTextHit TTextMatcher::Find(const TOVStringList& lines, bool backward, TPoint st
   const int32_t count = lines.GetCount();
   if (FHangul->Empty() || count == 0) return {};
   int32_t length = 0;
+  std::u16string scratch;
   if (backward) {
     int32_t x = start.X;
     int32_t y = start.Y;
@@ -44,13 +45,13 @@ TTextHit TTextMatcher::Find(const TOVStringList& lines, bool backward, TPoint st
       x = lines.GetLength(y);
     }
     for (; y >= std::max(endLine, 0); --y) {
-      const std::u16string_view line = lines.GetView(y);
+      const std::u16string_view line = lines.GetView(y, scratch);
       const int32_t p = FHangul->FindBackward(line, y == start.Y ? x : int32_t(line.size()), length);
       if (p >= 0) return {{p, y}, length};
     }
   } else {
     for (int32_t y = std::max(start.Y, 0); y <= std::min(endLine, count - 1); ++y) {
-      const int32_t p = FHangul->FindForward(lines.GetView(y), y == start.Y ? start.X : 0, length);
+      const int32_t p = FHangul->FindForward(lines.GetView(y, scratch), y == start.Y ? start.X : 0, length);
       if (p >= 0) return {{p, y}, length};
     }
   }

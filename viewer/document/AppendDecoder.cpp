@@ -24,9 +24,11 @@ int BreakAt(TCodec codec, const uint8_t* p, size_t i) {
 }
 
 bool AllAscii(const TOVStringList& list) {
-  for (int32_t i = 0; i < list.GetCount(); ++i)
-    for (char16_t u : list.GetView(i))
-      if (u >= 0x80) return false;
+  for (int32_t i = 0; i < list.GetCount(); ++i) {
+    const TLineText t = list.GetText(i);
+    for (size_t j = 0; j < t.size(); ++j)
+      if (t[j] >= 0x80) return false;
+  }
   return true;
 }
 

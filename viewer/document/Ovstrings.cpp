@@ -52,22 +52,74 @@ void TOVStringList::Grow() {
   SetCapacity(FCapacity + delta);
 }
 
+namespace {
+
+// Whether every unit lies below 0x100, so that the line can be stored as bytes.
+bool FitsBytes(std::u16string_view s) {
+  char16_t high = 0;
+  for (char16_t c : s) high |= c;
+  return high < 0x100;
+}
+
+// Units of the arena that hold a zero-terminated text of units units.
+size_t TextRun(size_t units, bool wide) { return wide ? units + 1 : units / 2 + 1; }
+
+}  // namespace
+
+void* TOVStringList::AllocText(size_t units, bool wide) {
+  uint16_t* run = FTexts.Alloc(TextRun(units, wide));
+  if (!wide) run[units / 2] = 0;  // the terminator (and the padding byte); the text is written after
+  return run;
+}
+
+void TOVStringList::ReleaseText(const TLineSlot& s) {
+  if (!s.Wide && !FWideCopies.empty()) {
+    auto copy = FWideCopies.find(s.Text);
+    if (copy != FWideCopies.end()) {
+      FCopies.Release(reinterpret_cast<const uint16_t*>(copy->second), size_t(s.Length) + 1);
+      FWideCopies.erase(copy);
+    }
+  }
+  FTexts.Release(static_cast<const uint16_t*>(s.Text), TextRun(size_t(s.Length), s.Wide));
+}
+
+const char16_t* TOVStringList::WideCopy(const TLineSlot& s) const {
+  auto known = FWideCopies.find(s.Text);
+  if (known != FWideCopies.end()) return known->second;
+  auto* copy = reinterpret_cast<char16_t*>(FCopies.Alloc(size_t(s.Length) + 1));
+  WidenBytes(static_cast<const uint8_t*>(s.Text), size_t(s.Length), copy);
+  copy[s.Length] = 0;
+  try {
+    FWideCopies.emplace(s.Text, copy);
+  } catch (...) {
+    FCopies.Release(reinterpret_cast<const uint16_t*>(copy), size_t(s.Length) + 1);
+    throw EOutOfMemory();
+  }
+  return copy;
+}
+
 TOVStringList::TLineSlot TOVStringList::MakeLine(std::u16string_view s, void* AObject, bool styled) {
   if (s.size() >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
   const int32_t len = int32_t(s.size());
-  auto* text = reinterpret_cast<char16_t*>(FTexts.Alloc(size_t(len) + 1));
-  if (len) std::memcpy(text, s.data(), size_t(len) * 2);
-  text[len] = 0;
+  const bool wide = !FitsBytes(s);
+  void* text = AllocText(size_t(len), wide);
+  if (wide) {
+    if (len) std::memcpy(text, s.data(), size_t(len) * 2);
+    static_cast<char16_t*>(text)[len] = 0;
+  } else {
+    auto* bytes = static_cast<uint8_t*>(text);
+    for (int32_t i = 0; i < len; ++i) bytes[i] = uint8_t(s[size_t(i)]);
+  }
   int16_t* styles = nullptr;
   if (styled && len) {
     try {
       styles = reinterpret_cast<int16_t*>(FStyles.Alloc(size_t(len)));
     } catch (...) {
-      FTexts.Release(reinterpret_cast<uint16_t*>(text), size_t(len) + 1);
+      FTexts.Release(static_cast<uint16_t*>(text), TextRun(size_t(len), wide));
       throw;
     }
   }
-  return {text, styles, AObject, len};
+  return {text, styles, AObject, len, wide};
 }
 
 TOVStringList::TContent::~TContent() { std::free(Items); }
@@ -78,9 +130,12 @@ void TOVStringList::SwapContent(TContent& c) {
   std::swap(FCapacity, c.Capacity);
   FTexts.Swap(c.Texts);
   FStyles.Swap(c.Styles);
+  FCopies.Swap(c.Copies);
+  FWideCopies.swap(c.WideCopies);
   std::swap(FTextLoaded, c.TextLoaded);
   std::swap(FEncoding, c.Encoding);
   std::swap(FBigEndian, c.BigEndian);
+  ++FEdits;
 }
 
 bool TOVStringList::DecodesInPlace() const {
@@ -96,43 +151,75 @@ bool TOVStringList::DecodesInPlace() const {
 char16_t* TOVStringList::LineRoom(size_t maxUnits) {
   if (maxUnits >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
   FRoomUnits = maxUnits;
+  FRoomWide = true;
   if (!DecodesInPlace()) {
     FRoomCopy.resize(maxUnits);
-    return FRoom = FRoomCopy.data();
+    return static_cast<char16_t*>(FRoom = FRoomCopy.data());
   }
   if (FCount == FCapacity) Grow();
-  FRoom = reinterpret_cast<char16_t*>(FTexts.Alloc(maxUnits + 1));
-  return FRoom;
+  FRoom = FTexts.Alloc(maxUnits + 1);
+  return static_cast<char16_t*>(FRoom);
 }
 
-void TOVStringList::AddDecoded(size_t units) {
-  if (FRoom == FRoomCopy.data()) {
-    FRoom = nullptr;
+uint8_t* TOVStringList::ByteLineRoom(size_t maxUnits) {
+  if (maxUnits >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
+  FRoomUnits = maxUnits;
+  FRoomWide = false;
+  if (!DecodesInPlace()) {
+    // Widened on AddDecodedBytes: the bytes go into the second half.
+    FRoomCopy.resize(maxUnits);
+    return static_cast<uint8_t*>(FRoom = FRoomCopy.data());
+  }
+  if (FCount == FCapacity) Grow();
+  FRoom = FTexts.Alloc(TextRun(maxUnits, false));
+  return static_cast<uint8_t*>(FRoom);
+}
+
+void TOVStringList::AddDecoded(size_t units) { AddRoomLine(FRoom, units, true); }
+
+void TOVStringList::AddDecodedBytes(size_t units) { AddRoomLine(FRoom, units, false); }
+
+void TOVStringList::AddRoomLine(void* text, size_t units, bool wide) {
+  FRoom = nullptr;
+  if (text == FRoomCopy.data()) {
+    if (!wide) {
+      // The bytes were written at the start of the copy: widen from the back.
+      auto* bytes = reinterpret_cast<const uint8_t*>(FRoomCopy.data());
+      for (size_t i = units; i-- > 0;) FRoomCopy[i] = bytes[i];
+    }
     Add(std::u16string_view(FRoomCopy.data(), units));
     return;
   }
-  char16_t* text = FRoom;
-  FRoom = nullptr;
-  FTexts.Trim(reinterpret_cast<uint16_t*>(text), FRoomUnits + 1, units + 1);
-  text[units] = 0;
+  auto* run = static_cast<uint16_t*>(text);
+  FTexts.Trim(run, TextRun(FRoomUnits, wide), TextRun(units, wide));
+  if (wide) {
+    static_cast<char16_t*>(text)[units] = 0;
+  } else {
+    auto* bytes = static_cast<uint8_t*>(text);
+    bytes[units] = 0;
+    if (units % 2 == 0) bytes[units + 1] = 0;  // the padding byte
+  }
   const int32_t len = int32_t(units);
   int16_t* styles = nullptr;
   if (len && GetStyled()) {
     try {
       styles = reinterpret_cast<int16_t*>(FStyles.Alloc(units));
     } catch (...) {
-      FTexts.Release(reinterpret_cast<uint16_t*>(text), units + 1);
+      FTexts.Release(run, TextRun(units, wide));
       throw;
     }
   }
-  FItems[FCount++] = {text, styles, nullptr, len};
+  FItems[FCount++] = {text, styles, nullptr, len, wide};
   Changed();
 }
 
 void TOVStringList::StoreLine(int32_t index, std::u16string_view s, void* AObject, bool styled) {
   if (FCount == FCapacity) Grow();
   TLineSlot line = MakeLine(s, AObject, styled);
-  if (index < FCount) std::memmove(FItems + index + 1, FItems + index, size_t(FCount - index) * sizeof(TLineSlot));
+  if (index < FCount) {
+    std::memmove(FItems + index + 1, FItems + index, size_t(FCount - index) * sizeof(TLineSlot));
+    ++FEdits;
+  }
   FItems[index] = line;
   ++FCount;
 }
@@ -146,22 +233,28 @@ void TOVStringList::ReplaceLine(int32_t index, std::u16string_view s, bool style
 
 void TOVStringList::ReleaseLine(int32_t index) {
   TLineSlot& s = FItems[index];
-  FTexts.Release(reinterpret_cast<const uint16_t*>(s.Text), size_t(s.Length) + 1);
+  ReleaseText(s);
   if (s.Styles) FStyles.Release(reinterpret_cast<const uint16_t*>(s.Styles), size_t(s.Length));
   s.Text = u"";
   s.Styles = nullptr;
   s.Length = 0;
+  s.Wide = true;
+  ++FEdits;
 }
 
 void TOVStringList::RemoveSlot(int32_t index) {
   --FCount;
   if (index < FCount) std::memmove(FItems + index, FItems + index + 1, size_t(FCount - index) * sizeof(TLineSlot));
+  ++FEdits;
 }
 
 void TOVStringList::ReleaseAll() {
   FCount = 0;
   FTexts.Clear();
   FStyles.Clear();
+  FWideCopies.clear();
+  FCopies.Clear();
+  ++FEdits;
 }
 
 // ---- Lines. -------------------------------------------------------------
@@ -225,7 +318,10 @@ void TOVStringList::Changed() {
 
 // ---- Sorting and search. ------------------------------------------------
 
-void TOVStringList::ExchangeItems(int32_t i, int32_t j) { std::swap(FItems[i], FItems[j]); }
+void TOVStringList::ExchangeItems(int32_t i, int32_t j) {
+  std::swap(FItems[i], FItems[j]);
+  ++FEdits;
+}
 
 void TOVStringList::QuickSort(int32_t l, int32_t r) {
   // Hoare partitioning around the middle line; recursion on the left part,
@@ -263,8 +359,10 @@ void TOVStringList::SetSorted(bool value) {
 
 int32_t TOVStringList::IndexOf(std::u16string_view s) {
   if (!FSorted) {
+    std::u16string scratch;
     for (int32_t i = 0; i < FCount; ++i)
-      if (GetView(i) == s) return i;  // the case-sensitive order is 0 only for identical texts
+      if (GetLength(i) == int32_t(s.size()) && GetView(i, scratch) == s)
+        return i;  // the case-sensitive order is 0 only for identical texts
     return -1;
   }
   int32_t lo = 0, hi = FCount - 1;
@@ -285,7 +383,8 @@ void TOVStringList::AddStrings(const TOVStringList& strings) {
   try {
     // Counted first, so that adding a list to itself doubles it once.
     const int32_t n = strings.FCount;
-    for (int32_t i = 0; i < n; ++i) AddObject(strings.GetView(i), strings.FItems[i].Object);
+    std::u16string scratch;
+    for (int32_t i = 0; i < n; ++i) AddObject(strings.GetView(i, scratch), strings.FItems[i].Object);
   } catch (...) {
     EndUpdate();
     throw;
@@ -320,7 +419,9 @@ std::u16string TOVStringList::GetDelimitedText() const {
   out.reserve(total);
   for (int32_t i = 0; i < FCount; ++i) {
     if (i > 0) out.push_back(char16_t(uint8_t(FDelimiter)));
-    out.append(FItems[i].Text, size_t(FItems[i].Length));
+    const TLineText t = GetText(i);
+    if (t.Wide) out.append(t.Units(), t.size());
+    else out.append(t.Bytes(), t.Bytes() + t.size());
   }
   return out;
 }

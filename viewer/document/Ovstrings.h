@@ -9,7 +9,10 @@
 // keeps its address until its line is replaced or removed, and removing a
 // line only drops its slot (a block is released once none of its texts is
 // in use). Every stored text is zero-terminated and its length is kept
-// beside it, so GetLength is one load.
+// beside it, so GetLength is one load. A line whose units all lie below
+// 0x100 is stored one byte a unit (LineText.h); GetText gives any line as
+// stored, GetView with a scratch buffer gives it as UTF-16 without
+// changing the list, and Get gives a lasting UTF-16 copy.
 //
 // The list's own code calls its overridable operations through the vtable
 // (Add calls AddObject, Grow calls SetCapacity, Clear calls SetCapacity and
@@ -20,10 +23,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Errors.h"
 #include "platform/Progress.h"
+#include "viewer/document/LineText.h"
 #include "viewer/document/UnitArena.h"
 
 namespace orvel {
@@ -105,25 +110,39 @@ class TOVStringList {
   void Set(int32_t index, const char16_t* s) { Set(index, View(s)); }
 
   // ---- Lines. --------------------------------------------------------
-  // The stored text itself (zero-terminated), valid until that line is
-  // replaced or removed. Range-checked, as are all indexed accessors.
+  // The line as UTF-16 (zero-terminated), valid until that line is replaced
+  // or removed. A line stored as bytes gets a UTF-16 copy kept beside it for
+  // as long: this is the one const call that changes the list, so readers
+  // on other threads, and readers of many lines, use GetText or the scratch
+  // form of GetView instead. Range-checked, as are all indexed accessors.
   const char16_t* Get(int32_t index) const {
     CheckIndex(index, u"TOVStringList.Get");
-    return FItems[index].Text;
+    const TLineSlot& s = FItems[index];
+    return s.Wide ? static_cast<const char16_t*>(s.Text) : WideCopy(s);
   }
   int32_t GetLength(int32_t index) const {
     CheckIndex(index, u"TOVStringList.GetLength");
     return FItems[index].Length;
   }
-  std::u16string_view GetView(int32_t index) const {
-    CheckIndex(index, u"TOVStringList.Get");
-    return {FItems[index].Text, size_t(FItems[index].Length)};
+  std::u16string_view GetView(int32_t index) const { return {Get(index), size_t(GetLength(index))}; }
+  // The line as stored, valid until that line is replaced or removed.
+  TLineText GetText(int32_t index) const {
+    CheckIndex(index, u"TOVStringList.GetText");
+    const TLineSlot& s = FItems[index];
+    return {s.Text, s.Length, s.Wide};
   }
+  // The line as UTF-16: the stored units, or a line stored as bytes widened
+  // into scratch (valid until scratch changes). Changes nothing in the list.
+  std::u16string_view GetView(int32_t index, std::u16string& scratch) const { return GetText(index).Widen(scratch); }
   void* GetObject(int32_t index) const;
   void SetObject(int32_t index, void* AObject);
 
   int32_t GetCount() const { return FCount; }
   int32_t GetCapacity() const { return FCapacity; }
+  // Grows with every change to a stored line, a removal, a move or a new
+  // content (not with a line added at the end), for readers that keep
+  // widened lines between calls.
+  uint64_t GetEditCount() const { return FEdits; }
 
   // ---- Updates and notification. -------------------------------------
   void BeginUpdate() { ++FUpdateCount; }
@@ -189,13 +208,17 @@ class TOVStringList {
   // were written (a styled list gives them zeroed IDs); a class derived
   // from them gets them through Add, so that its overrides are honoured.
   void AddDecoded(size_t units);
+  // The same for a line of units below 0x100 written one byte each.
+  uint8_t* ByteLineRoom(size_t maxUnits);
+  void AddDecodedBytes(size_t units);
 
  protected:
   struct TLineSlot {
-    const char16_t* Text;  // zero-terminated; in FTexts
-    int16_t* Styles;       // Length IDs in FStyles, or null (plain lists, empty lines)
+    const void* Text;  // zero-terminated; in FTexts; char16_t units or (!Wide) bytes
+    int16_t* Styles;   // Length IDs in FStyles, or null (plain lists, empty lines)
     void* Object;
     int32_t Length;
+    bool Wide;
   };
 
   static std::u16string_view View(const char16_t* s);
@@ -232,12 +255,18 @@ class TOVStringList {
   friend class TAppendDecoder;  // records the encoding a followed text turns out to have
   void ExchangeItems(int32_t i, int32_t j);
   TLineSlot MakeLine(std::u16string_view s, void* AObject, bool styled);
+  // Room in FTexts for a zero-terminated text of units units.
+  void* AllocText(size_t units, bool wide);
+  void ReleaseText(const TLineSlot& s);
+  void AddRoomLine(void* text, size_t units, bool wide);
+  const char16_t* WideCopy(const TLineSlot& s) const;
   bool DecodesInPlace() const;
 
   TLineSlot* FItems = nullptr;
   int32_t FCapacity = 0;
   int32_t FCount = 0;
   int32_t FUpdateCount = 0;
+  uint64_t FEdits = 0;
   bool FSorted = false;
   bool FTextLoaded = false;
   TOVTextEncoding FEncoding = teAscii;
@@ -247,12 +276,16 @@ class TOVStringList {
   bool FCaseSensitive = false;
   TUnitArena FTexts{false};
   TUnitArena FStyles{true};
+  // Get's UTF-16 copies of lines stored as bytes, by stored text.
+  mutable std::unordered_map<const void*, const char16_t*> FWideCopies;
+  mutable TUnitArena FCopies{false};
   // The lines of a list, set aside while a load that may be cancelled
   // fills the list (SwapContent).
   struct TContent {
     TLineSlot* Items = nullptr;
     int32_t Count = 0, Capacity = 0;
-    TUnitArena Texts{false}, Styles{true};
+    TUnitArena Texts{false}, Styles{true}, Copies{false};
+    std::unordered_map<const void*, const char16_t*> WideCopies;
     bool TextLoaded = false;
     TOVTextEncoding Encoding = teAscii;
     bool BigEndian = false;
@@ -260,8 +293,9 @@ class TOVStringList {
   };
   void SwapContent(TContent& c);
 
-  char16_t* FRoom = nullptr;  // LineRoom's, until AddDecoded
+  void* FRoom = nullptr;  // LineRoom's or ByteLineRoom's, until AddDecoded
   size_t FRoomUnits = 0;
+  bool FRoomWide = true;
   std::u16string FRoomCopy;      // the room of a derived class, which gets Add
   mutable int8_t FInPlace = -1;  // DecodesInPlace, once known
 };

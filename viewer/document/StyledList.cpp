@@ -55,8 +55,9 @@ void TOVSynStringList::AddStrings(const TOVStringList& strings) {
   BeginUpdate();
   try {
     const int32_t n = strings.GetCount();  // counted first: adding a list to itself
+    std::u16string scratch;
     for (int32_t i = 0; i < n; ++i) {
-      int32_t row = AddObject(strings.GetView(i), strings.GetObject(i));
+      int32_t row = AddObject(strings.GetView(i, scratch), strings.GetObject(i));
       const TLineSlot& from = static_cast<const TOVSynStringList&>(strings).Slot(i);
       TLineSlot& to = Slot(row);
       if (from.Length) std::copy(from.Styles, from.Styles + from.Length, to.Styles);

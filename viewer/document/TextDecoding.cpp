@@ -51,22 +51,6 @@ size_t FindBreak16(const char16_t* p, size_t n, char16_t lfUnit, char16_t crUnit
 
 // ---- Decoding one line. --------------------------------------------------
 
-// Widens the leading ASCII bytes of [p, p + n) into out; returns how many.
-size_t WidenAscii(const uint8_t* p, size_t n, char16_t* out) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 16 <= n; i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    if (_mm_movemask_epi8(v)) break;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
-  }
-#endif
-  for (; i < n && p[i] < 0x80; ++i) out[i] = p[i];
-  return i;
-}
-
 // Whether [p, p + n) holds only bytes below 0x80.
 bool IsAscii(const uint8_t* p, size_t n) {
   size_t i = 0;
@@ -77,6 +61,38 @@ bool IsAscii(const uint8_t* p, size_t n) {
   for (; i < n; ++i)
     if (p[i] >= 0x80) return false;
   return true;
+}
+
+// Whether the n units at p, read in the given byte order, all lie below
+// 0x100 (the line can then be stored as bytes).
+bool FitsBytes(const char16_t* p, size_t n, bool bigEndian) {
+  const uint16_t highByte = bigEndian ? 0x00FF : 0xFF00;  // as the units sit in memory
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i mask = _mm_set1_epi16(short(highByte));
+  __m128i any = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8)
+    any = _mm_or_si128(any, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), mask));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+  uint16_t high = 0;
+  for (; i < n; ++i) high |= uint16_t(p[i]) & highByte;
+  return high == 0;
+}
+
+// The low bytes of n units that FitsBytes accepted.
+void NarrowUnits(const char16_t* p, size_t n, bool bigEndian, uint8_t* out) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  if (!bigEndian) {
+    for (; i + 16 <= n; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+    }
+  }
+#endif
+  for (; i < n; ++i) out[i] = uint8_t(bigEndian ? p[i] >> 8 : p[i]);
 }
 
 bool IsCont(uint8_t b) { return (b & 0xC0) == 0x80; }
@@ -192,13 +208,18 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
       run.High = true;
       break;
     }
-    char16_t* out = list.LineRoom(len);
-    size_t units;
-    if (codec == TCodec::Utf8) units = DecodeUtf8(line, len, out);
-    else if (codec == TCodec::Ansi) units = AnsiDecode(*ansi, line, len, out);
-    else units = WidenAscii(line, len, out);
-    if (zeros) MarkZeros(out, units);
-    list.AddDecoded(units);
+    if (!zeros && (codec == TCodec::AsciiOnly || IsAscii(line, len))) {
+      // ASCII is the same in every codec: the line is kept as its bytes.
+      std::memcpy(list.ByteLineRoom(len), line, len);
+      list.AddDecodedBytes(len);
+    } else {
+      char16_t* out = list.LineRoom(len);
+      size_t units;
+      if (codec == TCodec::Utf8) units = DecodeUtf8(line, len, out);
+      else units = AnsiDecode(*ansi, line, len, out);
+      if (zeros) MarkZeros(out, units);
+      list.AddDecoded(units);
+    }
     if (e == n) {
       pos = e;
       break;
@@ -236,12 +257,17 @@ TRun AddUnitLines(TOVStringList& list, bool bigEndian, const uint8_t* p, size_t 
     if (e == units && !final) break;
     if (e + 1 == units && u[e] == cr && !final) break;
     const size_t len = e - pos;
-    char16_t* out = list.LineRoom(len);
-    if (bigEndian)
-      for (size_t j = 0; j < len; ++j) out[j] = char16_t(u[pos + j] << 8 | u[pos + j] >> 8);
-    else std::memcpy(out, u + pos, len * 2);
-    if (zeros) MarkZeros(out, len);
-    list.AddDecoded(len);
+    if (!zeros && FitsBytes(u + pos, len, bigEndian)) {
+      NarrowUnits(u + pos, len, bigEndian, list.ByteLineRoom(len));
+      list.AddDecodedBytes(len);
+    } else {
+      char16_t* out = list.LineRoom(len);
+      if (bigEndian)
+        for (size_t j = 0; j < len; ++j) out[j] = char16_t(u[pos + j] << 8 | u[pos + j] >> 8);
+      else std::memcpy(out, u + pos, len * 2);
+      if (zeros) MarkZeros(out, len);
+      list.AddDecoded(len);
+    }
     if (e == units) {
       pos = e;
       break;

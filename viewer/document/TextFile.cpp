@@ -379,9 +379,9 @@ void TOVStringList::SaveToFile(const std::string& fileName) {
   for (int32_t i = 0; i < GetCount(); ++i) total += (size_t(Slot(i).Length) + 1) * 2;
   bytes.reserve(total);
   for (int32_t i = 0; i < GetCount(); ++i) {
-    const TLineSlot& s = Slot(i);
+    const TLineText s = GetText(i);
     for (int32_t j = 0; j <= s.Length; ++j) {
-      const char16_t u = j < s.Length ? s.Text[j] : u'\n';
+      const char16_t u = j < s.Length ? s[size_t(j)] : u'\n';
       bytes.push_back(char(u & 0xFF));
       bytes.push_back(char(u >> 8));
     }

@@ -157,7 +157,8 @@ int32_t NextMark(const int16_t* styles, int32_t p, int32_t len) {
 
 void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, const TSpanTags& tags,
                std::vector<int32_t>& stack) {
-  const std::u16string_view s = lines.GetView(row);
+  thread_local std::u16string scratch;  // the page is written by several threads
+  const std::u16string_view s = lines.GetView(row, scratch);
   const int16_t* styles = lines.GetStyles(row);
   const int32_t len = int32_t(s.size());
   // At most one opening tag, twelve bytes of text and a closing tag per
@@ -225,8 +226,9 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
 
 TMarkEffect ScanMarks(const TOVSynStringList& lines, int32_t first, int32_t last) {
   TMarkEffect effect;
+  thread_local std::u16string scratch;
   for (int32_t row = first; row < last; ++row) {
-    const std::u16string_view s = lines.GetView(row);
+    const std::u16string_view s = lines.GetView(row, scratch);
     const int16_t* styles = lines.GetStyles(row);
     const int32_t len = int32_t(s.size());
     // The writer takes two spaces at once from the start of a run of

@@ -136,8 +136,18 @@ void TOVSynHighlighter::Walk(int32_t fromRow) {
   const int32_t count = FLines->GetCount();
   FText.assign(size_t(count), std::u16string_view());
   FMarks.assign(size_t(count), nullptr);
+  // The walk holds views of many lines at once (a construct's scan ahead
+  // or back), so lines stored as bytes are widened for the walk's length.
+  TUnitArena wide(false);
   for (int32_t i = fromRow; i < count; ++i) {
-    FText[size_t(i)] = FLines->GetView(i);
+    const TLineText t = FLines->GetText(i);
+    if (t.Wide || t.empty()) {
+      FText[size_t(i)] = {t.Units(), t.size()};
+    } else {
+      auto* units = reinterpret_cast<char16_t*>(wide.Alloc(t.size()));
+      WidenBytes(t.Bytes(), t.size(), units);
+      FText[size_t(i)] = {units, t.size()};
+    }
     FMarks[size_t(i)] = FLines->GetStylesForWrite(i);
   }
   int32_t col = 0, row = fromRow;

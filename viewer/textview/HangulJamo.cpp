@@ -30,8 +30,11 @@ bool HoldsConjoiningJamo(std::u16string_view s) {
 }
 
 bool HoldsConjoiningJamo(const TOVStringList& lines) {
-  for (int32_t i = 0; i < lines.GetCount(); ++i)
-    if (HoldsConjoiningJamo(lines.GetView(i))) return true;
+  // A line stored as bytes holds only units below 0x100, so no jamo.
+  for (int32_t i = 0; i < lines.GetCount(); ++i) {
+    const TLineText t = lines.GetText(i);
+    if (t.Wide && HoldsConjoiningJamo(std::u16string_view(t.Units(), t.size()))) return true;
+  }
   return false;
 }
 

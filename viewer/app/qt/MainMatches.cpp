@@ -91,7 +91,8 @@ void TMainForm::ShowMatches(const std::u16string& text, const TFindOptions& opti
     auto known = marks.Spans.find(line);
     if (known == marks.Spans.end()) {
       if (marks.Spans.size() >= kKeptLines) marks.Spans.clear();
-      known = marks.Spans.emplace(line, LineMatches(Viewer->GetLines().GetView(line), *marks.Matcher)).first;
+      std::u16string scratch;
+      known = marks.Spans.emplace(line, LineMatches(Viewer->GetLines().GetView(line, scratch), *marks.Matcher)).first;
     }
     spans = known->second;
   };
