@@ -62,7 +62,7 @@ TPoint GetCharLocationAt(const TOVTextLayout& layout, int32_t x, int32_t y, bool
 
 bool IsValidLocation(const ILineSource& lines, int32_t line, int32_t column) {
   if (line < 0 || line >= lines.Count()) return false;
-  return column == 0 || (column >= 0 && size_t(column) < lines.Line(line).size());
+  return column == 0 || (column >= 0 && column < lines.Text(line).Length);
 }
 
 TPoint TSelection::First() const { return Before(SelEnd, SelStart) ? SelEnd : SelStart; }
@@ -117,31 +117,39 @@ std::u16string GetSelText(const ILineSource& lines, const TSelection& sel, std::
   if (!sel.IsSelection()) return {};
   const TPoint first = sel.First(), last = sel.Last();
   if (!IsValidLocation(lines, first.Y, first.X) || !IsValidLocation(lines, last.Y, last.X)) return {};
-  // Column 0 of an empty line is a valid end; it contributes nothing.
-  auto part = [](std::u16string_view line, int32_t from, int32_t to) {
-    if (line.empty()) return std::u16string_view();
-    return line.substr(from, to - from + 1);
-  };
+  // Units from .. to of a line, as stored or widened straight into the
+  // text. Column 0 of an empty line is a valid end; it contributes nothing.
   std::u16string text;
+  auto append = [&](int32_t line, int32_t from, int32_t to) {
+    const TLineText t = lines.Text(line);
+    to = std::min(to, t.Length - 1);
+    if (to < from) return;
+    const size_t at = text.size(), count = size_t(to - from + 1);
+    if (t.Wide) {
+      text.append(t.Units() + from, count);
+    } else {
+      text.resize(at + count);
+      WidenBytes(t.Bytes() + from, count, text.data() + at);
+    }
+  };
   if (first.Y == last.Y) {
-    text = part(lines.Line(first.Y), first.X, last.X);
+    append(first.Y, first.X, last.X);
     return text;
   }
-  const std::u16string_view head = lines.Line(first.Y);
-  text = part(head, first.X, int32_t(head.size()) - 1);
+  append(first.Y, first.X, INT32_MAX);
   for (int32_t i = first.Y + 1; i < last.Y; ++i) {
     text += lineBreak;
-    text += lines.Line(i);
+    append(i, 0, INT32_MAX);
   }
   text += lineBreak;
-  text += part(lines.Line(last.Y), 0, last.X);
+  append(last.Y, 0, last.X);
   return text;
 }
 
 TPoint DocumentEnd(const ILineSource& lines) {
   const int32_t last = lines.Count() - 1;
   if (last < 0) return kNoPoint;
-  return {std::max(0, int32_t(lines.Line(last).size()) - 1), last};
+  return {std::max(0, lines.Text(last).Length - 1), last};
 }
 
 }  // namespace orvel

@@ -23,7 +23,7 @@ int16_t ReplayOpenStyle(const ILineSource& lines, int32_t line, int32_t endCol) 
   for (int32_t i = 0; i <= target; ++i) {
     const int16_t* marks = lines.Styles(i);
     if (!marks) continue;
-    const int32_t len = int32_t(lines.Line(i).size());
+    const int32_t len = int32_t(lines.Text(i).size());
     const int32_t end = i < line ? len : std::clamp(endCol, 0, len);
     for (int32_t c = 0; c < end; ++c) Apply(stack, marks[c]);
   }
@@ -70,7 +70,7 @@ void TStyleCheckpoints::Extend(const ILineSource& lines, int32_t line, int32_t c
       FDone = true;
       break;
     }
-    const int32_t len = int32_t(lines.Line(FLine).size());
+    const int32_t len = int32_t(lines.Text(FLine).size());
     const int16_t* marks = lines.Styles(FLine);
     const int32_t stop = std::min(len, FCol + budget);
     if (marks) {
@@ -106,9 +106,9 @@ int16_t TStyleCheckpoints::OpenStyleAt(const ILineSource& lines, int32_t line, i
   if (count == 0 || line < 0) return 0;
   if (line >= count) {
     line = count - 1;
-    endCol = int32_t(lines.Line(line).size());
+    endCol = int32_t(lines.Text(line).size());
   }
-  const int32_t len = int32_t(lines.Line(line).size());
+  const int32_t len = int32_t(lines.Text(line).size());
   endCol = std::clamp(endCol, 0, len);
   Extend(lines, line, endCol);
 
@@ -127,7 +127,7 @@ int16_t TStyleCheckpoints::OpenStyleAt(const ILineSource& lines, int32_t line, i
     const int16_t* marks = lines.Styles(i);
     if (!marks) continue;
     const int32_t from = i == cp.Line ? cp.Col : 0;
-    const int32_t to = i == line ? endCol : int32_t(lines.Line(i).size());
+    const int32_t to = i == line ? endCol : int32_t(lines.Text(i).size());
     for (int32_t c = from; c < to; ++c) {
       const int16_t m = marks[c];
       if (m > 0) {

@@ -77,6 +77,35 @@ bool IsAscii(std::u16string_view s) {
   return any < 0x80;
 }
 
+// BitmapLineWidth of a line stored as bytes, which holds no jamo (they lie
+// far above 0xFF): sixteen bytes at a time, their high bits and their tabs
+// counted by compares.
+int64_t BitmapByteLineWidth(const uint8_t* p, size_t n, int32_t tabPx, const uint8_t* cells) {
+  size_t i = 0;
+  int64_t tabs = 0;
+  bool high = false;
+#ifdef __SSE2__
+  const __m128i tab = _mm_set1_epi8(9);
+  __m128i any = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    any = _mm_or_si128(any, v);
+    tabs += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab))));
+  }
+  high = _mm_movemask_epi8(any) != 0;
+#endif
+  for (; i < n; ++i) {
+    high |= p[i] >= 0x80;
+    tabs += p[i] == '\t';
+  }
+  int64_t bytes = int64_t(n);
+  if (high) {
+    bytes = 0;
+    for (size_t j = 0; j < n; ++j) bytes += cells[p[j]];
+  }
+  return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
+}
+
 }  // namespace
 
 int32_t DecimalDigits(int32_t n) {
@@ -122,13 +151,22 @@ int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t from) const {
     const uint8_t* cells = BitmapCells();
     const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
     for (int32_t i = from; i < n; ++i) {
-      const std::u16string_view line = FLines.Line(i);
-      if (int64_t(line.size()) * widestChar <= widest) continue;
+      const TLineText text = FLines.Text(i);
+      if (int64_t(text.Length) * widestChar <= widest) continue;
       // A tab counts as one cell here, so an ASCII line is one cell a unit.
-      widest = std::max(widest, IsAscii(line) ? int64_t(line.size()) * kCell : BitmapLineWidth(line, kCell, cells));
+      int64_t width = 0;
+      if (!text.Wide) {
+        width = BitmapByteLineWidth(text.Bytes(), text.size(), kCell, cells);
+      } else {
+        const std::u16string_view line(text.Units(), text.size());
+        width = IsAscii(line) ? int64_t(line.size()) * kCell : BitmapLineWidth(line, kCell, cells);
+      }
+      widest = std::max(widest, width);
     }
   } else {
-    for (int32_t i = from; i < n; ++i) widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Line(i)));
+    std::u16string scratch;
+    for (int32_t i = from; i < n; ++i)
+      widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Text(i).Widen(scratch)));
   }
   return ClampToInt32(widest);
 }
@@ -156,9 +194,15 @@ void TOVTextLayout::UpdatePageRows() {
 int32_t TOVTextLayout::RowY(int32_t row) const { return Options.TopMargin + (row - TopIndex) * Pitch(); }
 
 // The width that decides whether a line needs more than one row.
-int32_t TOVTextLayout::WrapLineWidth(std::u16string_view line, bool& jamo) const {
-  if (Options.UseBitmapFont) return ClampToInt32(BitmapLineWidth(line, TabExtent(), BitmapCells(), &jamo));
-  jamo = hangul::HoldsConjoiningJamo(line);
+int32_t TOVTextLayout::WrapLineWidth(const TLineText& text, bool& jamo, std::u16string& scratch) const {
+  jamo = false;
+  if (Options.UseBitmapFont) {
+    if (!text.Wide) return ClampToInt32(BitmapByteLineWidth(text.Bytes(), text.size(), TabExtent(), BitmapCells()));
+    const std::u16string_view line(text.Units(), text.size());
+    return ClampToInt32(BitmapLineWidth(line, TabExtent(), BitmapCells(), &jamo));
+  }
+  const std::u16string_view line = text.Widen(scratch);
+  jamo = text.Wide && hangul::HoldsConjoiningJamo(line);
   const int64_t tabs = std::count(line.begin(), line.end(), u'\t');
   return ClampToInt32(FMeasurer.TextExtent(line) + tabs * Options.TabWidth * FMeasurer.CharWidth(u' '));
 }
@@ -207,10 +251,11 @@ bool TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine, IProgress* progre
 
   constexpr int32_t kReportEvery = 1 << 16;  // lines
   if (progress && !progress->Report(fromLine, n)) return false;
+  std::u16string scratch;
   for (int32_t i = fromLine; i < n; ++i) {
     if (progress && i % kReportEvery == kReportEvery - 1 && !progress->Report(i, n)) return false;
-    const std::u16string_view line = FLines.Line(i);
-    const int32_t len = int32_t(line.size());
+    const TLineText text = FLines.Text(i);
+    const int32_t len = text.Length;
     if (avail <= 0) {
       // No room at all: one character per row, so that every character
       // still has a row of its own.
@@ -220,23 +265,32 @@ bool TOVTextLayout::WrapRows(int32_t gutter, int32_t fromLine, IProgress* progre
     }
     FWrapedLines.push_back({0, i, 0});
     bool jamo = false;
-    const int64_t whole = WrapLineWidth(line, jamo);
+    const int64_t whole = WrapLineWidth(text, jamo, scratch);
     if (whole <= avail) {
       FWrapedLines.back().Length = len;
       continue;
     }
-    int64_t x = 0;
-    for (int32_t p = 0; p < len; ++p) {
-      const char16_t c = jamo ? hangul::MeasuredChar(line, size_t(p)) : line[p];
-      if (c == 0) continue;  // drawn inside the syllable before it
-      const int32_t w = c == u'\t' ? tabPx : bitmap ? cells[c] * kCell : FMeasurer.CharWidth(c);
-      x += w;
-      if (x > avail) {
-        TOVWrapedLine& last = FWrapedLines.back();
-        last.Length = p - last.Start;
-        FWrapedLines.push_back({p, i, 0});
-        x = w;
+    // charAt(p): the character unit p takes the width of, 0 for none.
+    auto split = [&](auto charAt) {
+      int64_t x = 0;
+      for (int32_t p = 0; p < len; ++p) {
+        const char16_t c = charAt(p);
+        if (c == 0) continue;  // drawn inside the syllable before it
+        const int32_t w = c == u'\t' ? tabPx : bitmap ? cells[c] * kCell : FMeasurer.CharWidth(c);
+        x += w;
+        if (x > avail) {
+          TOVWrapedLine& last = FWrapedLines.back();
+          last.Length = p - last.Start;
+          FWrapedLines.push_back({p, i, 0});
+          x = w;
+        }
       }
+    };
+    if (text.Wide) {
+      const std::u16string_view line(text.Units(), text.size());
+      split([&](int32_t p) { return jamo ? hangul::MeasuredChar(line, size_t(p)) : line[p]; });
+    } else {
+      split([bytes = text.Bytes()](int32_t p) { return char16_t(bytes[p]); });
     }
     FWrapedLines.back().Length = len - FWrapedLines.back().Start;
   }
@@ -260,15 +314,14 @@ TRowText TOVTextLayout::Row(int32_t row) const {
     if (size_t(row) >= FWrapedLines.size()) return r;
     const TOVWrapedLine& w = FWrapedLines[row];
     if (w.Line >= FLines.Count()) return r;
-    const std::u16string_view line = FLines.Line(w.Line);
     r.Line = w.Line;
     r.Start = w.Start;
-    if (size_t(w.Start) <= line.size()) r.Text = line.substr(w.Start, w.Length);
+    r.Text = FLines.Part(w.Line, size_t(w.Start), size_t(w.Length));
     return r;
   }
   if (row >= FLines.Count()) return r;
   r.Line = row;
-  r.Text = FLines.Line(row);
+  r.Text = FLines.Part(row, 0, SIZE_MAX);
   return r;
 }
 

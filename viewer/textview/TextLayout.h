@@ -4,12 +4,15 @@
 // the widest line, the row at the top and the page, and the mapping between
 // positions in the document's lines ("origin": column in the line, line) and
 // positions in display rows ("wrapped": column in the row, row).
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Progress.h"
 #include "platform/TextMeasurer.h"
+#include "viewer/document/LineText.h"
 
 namespace orvel {
 
@@ -27,12 +30,29 @@ struct TOVWrapedLine {
   int32_t Length = 0;  // characters in the row
 };
 
-// What the layout reads of the document.
+// What the layout reads of the document. The passes over many lines read
+// Text, the line as stored (bytes or UTF-16), and widen only what they
+// need; the rows come from Part, so that a row of a long line stored as
+// bytes widens that row, not the line.
 class ILineSource {
  public:
   virtual ~ILineSource() = default;
   virtual int32_t Count() const = 0;
+  // The whole line as UTF-16.
   virtual std::u16string_view Line(int32_t index) const = 0;
+  // The line as stored. A source that keeps UTF-16 serves it as it is.
+  virtual TLineText Text(int32_t index) const {
+    const std::u16string_view s = Line(index);
+    return {s.data(), int32_t(s.size()), true};
+  }
+  // Units from .. from + count - 1 of a line (clamped to it) as UTF-16. A
+  // source that widens keeps at least the last four parts it gave valid
+  // while the lines are unchanged (the drawing holds a row or two at once).
+  virtual std::u16string_view Part(int32_t index, size_t from, size_t count) const {
+    const std::u16string_view s = Line(index);
+    from = std::min(from, s.size());
+    return s.substr(from, count);
+  }
   // One style mark per unit of the line, or nullptr when the line has none.
   virtual const int16_t* Styles(int32_t index) const = 0;
 };
@@ -49,6 +69,7 @@ struct TViewOptions {
 };
 
 // A display row: the characters Start .. Start + Text.size() - 1 of Line.
+// Text comes from the source's Part: valid while the source keeps it.
 struct TRowText {
   int32_t Line = -1;
   int32_t Start = 0;
@@ -143,8 +164,9 @@ class TOVTextLayout {
   int32_t HOffset = 0;
 
  private:
-  // jamo: whether the line holds conjoining jamo (HangulJamo.h).
-  int32_t WrapLineWidth(std::u16string_view line, bool& jamo) const;
+  // jamo: whether the line holds conjoining jamo (HangulJamo.h); scratch
+  // takes a byte line widened for the font.
+  int32_t WrapLineWidth(const TLineText& line, bool& jamo, std::u16string& scratch) const;
   bool WrapRows(int32_t gutter, int32_t fromLine, IProgress* progress);
 
   const ILineSource& FLines;
