@@ -144,6 +144,17 @@ TEST(StoredLines, LongByteLineWrapsRowByRow) {
   t.Lay(o, 800);
   EXPECT_EQ(t.bytes.Row(1).Text, line);
   EXPECT_EQ(t.bytes.MaxStrWidth, t.units.MaxStrWidth);
+
+  // Thousands of tabs, each 32 pixels: the line just fits, or needs more
+  // than one row, only if every tab is counted.
+  Both tabs({Repeat(u"\t\t\ta", 2000)});
+  o.WordWrap = true;
+  o.ShowLineNum = false;
+  o.LeftMargin = 0;
+  for (int32_t width : {208000, 207999}) {
+    tabs.Lay(o, width);
+    EXPECT_EQ(tabs.ExpectSameRows() == 1, width == 208000) << width;
+  }
 }
 
 }  // namespace

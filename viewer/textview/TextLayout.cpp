@@ -77,32 +77,47 @@ bool IsAscii(std::u16string_view s) {
   return any < 0x80;
 }
 
-// BitmapLineWidth of a line stored as bytes, which holds no jamo (they lie
-// far above 0xFF): sixteen bytes at a time, their high bits and their tabs
-// counted by compares.
-int64_t BitmapByteLineWidth(const uint8_t* p, size_t n, int32_t tabPx, const uint8_t* cells) {
+// Whether every byte is below 0x80, ORed sixteen at a time.
+bool IsAsciiBytes(const uint8_t* p, size_t n) {
+  size_t i = 0;
+  uint8_t any = 0;
+#ifdef __SSE2__
+  __m128i wide = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) wide = _mm_or_si128(wide, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+  if (_mm_movemask_epi8(wide) != 0) return false;
+#endif
+  for (; i < n; ++i) any |= p[i];
+  return any < 0x80;
+}
+
+// The tabs among n bytes: sixteen compared at a time, each lane counting
+// its tabs up to 255 before the lanes are summed.
+int64_t CountTabBytes(const uint8_t* p, size_t n) {
   size_t i = 0;
   int64_t tabs = 0;
-  bool high = false;
 #ifdef __SSE2__
-  const __m128i tab = _mm_set1_epi8(9);
-  __m128i any = _mm_setzero_si128();
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    any = _mm_or_si128(any, v);
-    tabs += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab))));
+  const __m128i tab = _mm_set1_epi8(9), zero = _mm_setzero_si128();
+  while (i + 16 <= n) {
+    __m128i lanes = zero;
+    for (int k = 0; k < 255 && i + 16 <= n; ++k, i += 16)
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), tab));
+    const __m128i sums = _mm_sad_epu8(lanes, zero);
+    tabs += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
   }
-  high = _mm_movemask_epi8(any) != 0;
 #endif
-  for (; i < n; ++i) {
-    high |= p[i] >= 0x80;
-    tabs += p[i] == '\t';
-  }
+  for (; i < n; ++i) tabs += p[i] == '\t';
+  return tabs;
+}
+
+// BitmapLineWidth of a line stored as bytes, which holds no jamo (they lie
+// far above 0xFF). Tabs are counted only when they are wider than a cell.
+int64_t BitmapByteLineWidth(const uint8_t* p, size_t n, int32_t tabPx, const uint8_t* cells) {
   int64_t bytes = int64_t(n);
-  if (high) {
+  if (!IsAsciiBytes(p, n)) {
     bytes = 0;
     for (size_t j = 0; j < n; ++j) bytes += cells[p[j]];
   }
+  const int64_t tabs = tabPx == TOVTextLayout::kCell ? 0 : CountTabBytes(p, n);
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
 }
 
