@@ -1,5 +1,5 @@
-// Times the text viewer on one big highlighted file: re-wrapping the whole
-// document in bitmap-font mode (what a resize costs with word wrap on)
+// Times the text viewer on one big highlighted file: the widest-line pass,
+// re-wrapping the whole document in bitmap-font mode (what a resize costs with word wrap on)
 // against iconv converting the same bytes, a full draw of a page at the
 // first row and at the last page, and a one-row scroll.
 //
@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
   layout.Options.WordWrap = true;
   layout.SetClientSize(viewer.viewport()->width(), viewer.viewport()->height());
   layout.SetLineHeight();
+  int32_t widest = 0;
+  const double widestPass = Median(5, [&] { widest = layout.ComputeMaxStrWidth(); });
+  std::printf("widest line (bitmap font, every line read): %.1f ms, %d px\n", widestPass * 1e3, widest);
   const double wrap = Median(5, [&] { layout.MakeWrapedLines(); });
   const double iconv = std::min({TimeIconv(file), TimeIconv(file), TimeIconv(file)});
   std::printf("MakeWrapedLines (bitmap font, %d px): %.1f ms, %d rows\n", layout.ClientWidth(), wrap * 1e3,

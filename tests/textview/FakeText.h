@@ -25,6 +25,7 @@ class FakeLines : public ILineSource {
   int32_t Count() const override { return int32_t(FLines.size()); }
   std::u16string_view Line(int32_t i) const override { return FLines[i]; }
   const int16_t* Styles(int32_t i) const override { return FStyles[i].data(); }
+  bool ServesTextToThreads() const override { return true; }
 
  private:
   std::vector<std::u16string> FLines;

@@ -157,5 +157,27 @@ TEST(StoredLines, LongByteLineWrapsRowByRow) {
   }
 }
 
+TEST(StoredLines, WidestLineOfALongDocumentIsFoundInEveryPart) {
+  // A document long enough to be measured in parts, its wide lines at its
+  // start, inside parts and at its end, each narrower than the one before.
+  const int32_t n = 700000;
+  const std::pair<int32_t, std::u16string> wide[] = {
+      {5, Repeat(u"x", 400)}, {200000, Repeat(u"\u00b7", 150)}, {450000, Repeat(u"y", 200)}, {n - 1, Repeat(u"z", 100)}};
+  std::vector<std::u16string> lines(size_t(n), u"short line");
+  for (const auto& [at, line] : wide) lines[size_t(at)] = line;
+  Both t(lines);
+  TViewOptions o;
+  t.Lay(o, 800);
+  int32_t from = 0;
+  for (const auto& [at, line] : wide) {
+    Both one({line});
+    EXPECT_EQ(t.bytes.ComputeMaxStrWidth(from), one.units.ComputeMaxStrWidth()) << at;
+    EXPECT_EQ(t.units.ComputeMaxStrWidth(from), one.units.ComputeMaxStrWidth()) << at;
+    from = at + 1;
+  }
+  EXPECT_EQ(t.bytes.ComputeMaxStrWidth(n), 0);
+  EXPECT_EQ(t.bytes.ComputeMaxStrWidth(n - 200000), 100 * 8);
+}
+
 }  // namespace
 }  // namespace orvel

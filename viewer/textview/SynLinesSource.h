@@ -12,6 +12,7 @@ class TSynLinesSource : public ILineSource {
   explicit TSynLinesSource(const TOVSynStringList& lines) : FList(lines) {}
   int32_t Count() const override { return FList.GetCount(); }
   TLineText Text(int32_t index) const override { return FList.GetText(index); }
+  bool ServesTextToThreads() const override { return true; }  // GetText changes nothing
   std::u16string_view Line(int32_t index) const override { return Part(index, 0, SIZE_MAX); }
   // A part of a line stored as bytes is widened into one of a few buffers,
   // kept while the list is unchanged: the layout holds a row or two at a

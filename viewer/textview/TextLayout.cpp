@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -121,6 +122,28 @@ int64_t BitmapByteLineWidth(const uint8_t* p, size_t n, int32_t tabPx, const uin
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
 }
 
+// The widest of lines from .. to - 1 in bitmap mode. A line can be no
+// wider than its length in the widest cells: a line too short to be the
+// widest is passed over, its text unread.
+int64_t WidestBitmapLine(const ILineSource& lines, int32_t from, int32_t to, const uint8_t* cells,
+                         int64_t widestChar) {
+  int64_t widest = 0;
+  for (int32_t i = from; i < to; ++i) {
+    const TLineText text = lines.Text(i);
+    if (int64_t(text.Length) * widestChar <= widest) continue;
+    // A tab counts as one cell here, so an ASCII line is one cell a unit.
+    int64_t width = 0;
+    if (!text.Wide) {
+      width = BitmapByteLineWidth(text.Bytes(), text.size(), TOVTextLayout::kCell, cells);
+    } else {
+      const std::u16string_view line(text.Units(), text.size());
+      width = IsAscii(line) ? int64_t(line.size()) * TOVTextLayout::kCell : BitmapLineWidth(line, TOVTextLayout::kCell, cells);
+    }
+    widest = std::max(widest, width);
+  }
+  return widest;
+}
+
 }  // namespace
 
 int32_t DecimalDigits(int32_t n) {
@@ -158,32 +181,45 @@ int32_t TOVTextLayout::LineNumWidth() const {
 int32_t TOVTextLayout::GetGutterWidth() const { return int16_t(Options.LeftMargin + LineNumWidth()); }
 
 int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t from) const {
-  int64_t widest = 0;
   const int32_t n = FLines.Count();
-  if (Options.UseBitmapFont) {
-    // A line can be no wider than its length in the widest cells: a line
-    // too short to be the widest is passed over, its text unread.
-    const uint8_t* cells = BitmapCells();
-    const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
-    for (int32_t i = from; i < n; ++i) {
-      const TLineText text = FLines.Text(i);
-      if (int64_t(text.Length) * widestChar <= widest) continue;
-      // A tab counts as one cell here, so an ASCII line is one cell a unit.
-      int64_t width = 0;
-      if (!text.Wide) {
-        width = BitmapByteLineWidth(text.Bytes(), text.size(), kCell, cells);
-      } else {
-        const std::u16string_view line(text.Units(), text.size());
-        width = IsAscii(line) ? int64_t(line.size()) * kCell : BitmapLineWidth(line, kCell, cells);
-      }
-      widest = std::max(widest, width);
-    }
-  } else {
+  if (!Options.UseBitmapFont) {
+    int64_t widest = 0;
     std::u16string scratch;
     for (int32_t i = from; i < n; ++i)
       widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Text(i).Widen(scratch)));
+    return ClampToInt32(widest);
   }
-  return ClampToInt32(widest);
+  // The pass reads every line of a document just loaded, at the speed of
+  // memory: a long document is cut into parts measured at once on a few
+  // threads, when the source can serve its lines to them.
+  constexpr int32_t kLinesPerPart = 1 << 18;
+  constexpr unsigned kMostParts = 4;
+  const int64_t span = std::max(0, n - from);
+  const int32_t parts = FLines.ServesTextToThreads()
+                            ? int32_t(std::clamp<int64_t>(span / kLinesPerPart, 1,
+                                                          std::clamp(std::thread::hardware_concurrency(), 1u, kMostParts)))
+                            : 1;
+  const uint8_t* cells = BitmapCells();
+  const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
+  std::vector<int64_t> widest(size_t(parts), 0);
+  auto measure = [&](int32_t k) {
+    widest[size_t(k)] = WidestBitmapLine(FLines, int32_t(from + span * k / parts),
+                                         int32_t(from + span * (k + 1) / parts), cells, widestChar);
+  };
+  std::vector<std::jthread> helpers;
+  int32_t started = 1;
+  if (parts > 1) {
+    try {
+      helpers.reserve(size_t(parts - 1));
+      for (; started < parts; ++started) helpers.emplace_back(measure, started);
+    } catch (const std::exception&) {
+      // No more threads to be had: the parts left are measured here.
+    }
+  }
+  for (int32_t k = started; k < parts; ++k) measure(k);
+  measure(0);
+  helpers.clear();  // joins
+  return ClampToInt32(*std::max_element(widest.begin(), widest.end()));
 }
 
 int32_t TOVTextLayout::GetMaxStrWidth() const { return Options.WordWrap ? MaxStrWidth : ComputeMaxStrWidth(); }

@@ -55,6 +55,10 @@ class ILineSource {
   }
   // One style mark per unit of the line, or nullptr when the line has none.
   virtual const int16_t* Styles(int32_t index) const = 0;
+  // Whether Count and Text may be called from several threads at once
+  // (while the lines are unchanged), so that a pass over a long document
+  // can be shared among them.
+  virtual bool ServesTextToThreads() const { return false; }
 };
 
 // The properties that decide the layout (the control's published ones).
