@@ -122,6 +122,15 @@ int64_t BitmapByteLineWidth(const uint8_t* p, size_t n, int32_t tabPx, const uin
   return (bytes - tabs) * TOVTextLayout::kCell + tabs * tabPx;
 }
 
+// A line as UTF-16 for the font: its units, or its bytes widened into
+// scratch, which only grows (a pass widens line after line into it).
+std::u16string_view WidenForFont(const TLineText& text, std::u16string& scratch) {
+  if (text.Wide) return {text.Units(), text.size()};
+  if (scratch.size() < text.size()) scratch.resize(text.size());
+  WidenBytes(text.Bytes(), text.size(), scratch.data());
+  return {scratch.data(), text.size()};
+}
+
 // The widest of lines from .. to - 1 in bitmap mode. A line can be no
 // wider than its length in the widest cells: a line too short to be the
 // widest is passed over, its text unread.
@@ -186,7 +195,7 @@ int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t from) const {
     int64_t widest = 0;
     std::u16string scratch;
     for (int32_t i = from; i < n; ++i)
-      widest = std::max<int64_t>(widest, FMeasurer.TextExtent(FLines.Text(i).Widen(scratch)));
+      widest = std::max<int64_t>(widest, FMeasurer.TextExtent(WidenForFont(FLines.Text(i), scratch)));
     return ClampToInt32(widest);
   }
   // The pass reads every line of a document just loaded, at the speed of
@@ -252,9 +261,9 @@ int32_t TOVTextLayout::WrapLineWidth(const TLineText& text, bool& jamo, std::u16
     const std::u16string_view line(text.Units(), text.size());
     return ClampToInt32(BitmapLineWidth(line, TabExtent(), BitmapCells(), &jamo));
   }
-  const std::u16string_view line = text.Widen(scratch);
+  const std::u16string_view line = WidenForFont(text, scratch);
   jamo = text.Wide && hangul::HoldsConjoiningJamo(line);
-  const int64_t tabs = std::count(line.begin(), line.end(), u'\t');
+  const int64_t tabs = text.Wide ? std::count(line.begin(), line.end(), u'\t') : CountTabBytes(text.Bytes(), text.size());
   return ClampToInt32(FMeasurer.TextExtent(line) + tabs * Options.TabWidth * FMeasurer.CharWidth(u' '));
 }
 
