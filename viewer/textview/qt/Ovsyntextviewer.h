@@ -198,9 +198,10 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   void KeepTopInRange();
   void SetLineHeight();
   void Rewrap();
-  void ApplyStyledDrawing(bool execute);
+  void ApplyStyledDrawing();
   bool Updating() const;
   void Execute();
+  void Rehighlight(const std::u16string& name, bool switchedOn);
   void ResizeBuffer();
 
   // OvsyntextviewerDraw.cpp: the back buffer.
