@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <zlib.h>
 
 #include "app/qt/MainFormSupport.h"
@@ -199,4 +200,50 @@ TEST(CompressedFile, ARotatedLogWithoutExtensionIsText) {
   form->OpenFile(path, teAuto);
   EXPECT_FALSE(form->Viewer->isHidden());
   EXPECT_EQ(form->Viewer->GetLines().GetCount(), 50);
+}
+
+namespace {
+
+// A progress that runs something at its second report: what the event
+// loop may run while a long pass shows its progress.
+struct ProgressThatRuns : IProgress {
+  explicit ProgressThatRuns(std::function<void()> run) : Run(std::move(run)) {}
+  bool Report(int64_t, int64_t) override {
+    if (++Reports == 2) Run();
+    return true;
+  }
+  std::function<void()> Run;
+  int Reports = 0;
+};
+
+}  // namespace
+
+// The watch's timer also fires while a long pass (highlighting, wrapping)
+// shows its progress; the lines that arrive then wait for the pass to end,
+// instead of changing the document under it.
+TEST(FollowFile, LinesWaitWhileALongPassRuns) {
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += i % 2 ? "int x = 1; /* c */\n" : "// comment\n";
+  FollowedWindow w(text, "long.cpp");
+  w.form->FollowFile1->trigger();
+  ASSERT_TRUE(w.form->GetFollowing());
+  const int32_t count = w.viewer().GetLines().GetCount();
+  int32_t countDuringPass = -1;
+  for (const auto pass : {TOVSynTextViewer::TLongPass::Highlight, TOVSynTextViewer::TLongPass::Wrap}) {
+    w.viewer().OnLongPass = [&](TOVSynTextViewer::TLongPass) {
+      return std::make_unique<ProgressThatRuns>([&] {
+        Append(w.path, "int z;\n");
+        w.form->FollowFileChanged();
+        countDuringPass = w.viewer().GetLines().GetCount();
+      });
+    };
+    if (pass == TOVSynTextViewer::TLongPass::Highlight) w.viewer().RefreshStyle();
+    else w.viewer().SetWordWrap(true);
+    EXPECT_EQ(countDuringPass, count);
+  }
+  w.viewer().OnLongPass = nullptr;
+  w.form->FollowFileChanged();
+  EXPECT_EQ(w.viewer().GetLines().GetCount(), count + 2);
+  EXPECT_EQ(w.LastLine(), u"int z;");
+  EXPECT_EQ(w.viewer().GetLines().GetStyleID(count, 0), w.viewer().GetLines().GetStyleID(1, 0));
 }

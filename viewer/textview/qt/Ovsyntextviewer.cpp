@@ -105,8 +105,30 @@ void TOVSynTextViewer::SetLineHeight() {
   UpdateScrollBar(TScrollBars::sbVertical);
 }
 
+namespace {
+
+// The progress of a pass, counted in the viewer's passes under way for as
+// long as it lives.
+class TCountedProgress : public IProgress {
+ public:
+  TCountedProgress(std::unique_ptr<IProgress> progress, int32_t& passes)
+      : FProgress(std::move(progress)), FPasses(passes) {
+    ++FPasses;
+  }
+  ~TCountedProgress() override { --FPasses; }
+  bool Report(int64_t done, int64_t total) override { return FProgress->Report(done, total); }
+
+ private:
+  std::unique_ptr<IProgress> FProgress;
+  int32_t& FPasses;
+};
+
+}  // namespace
+
 std::unique_ptr<IProgress> TOVSynTextViewer::MakeProgress(TLongPass pass) const {
-  return OnLongPass ? OnLongPass(pass) : nullptr;
+  std::unique_ptr<IProgress> progress = OnLongPass ? OnLongPass(pass) : nullptr;
+  if (!progress) return nullptr;
+  return std::make_unique<TCountedProgress>(std::move(progress), FLongPasses);
 }
 
 void TOVSynTextViewer::MakeWrapedLines(bool redraw, bool keepTopInRange) {
