@@ -363,17 +363,19 @@ class TOVSynStringList : public TOVStringList {
     std::vector<int16_t*> Rows;  // each line's kept array (null for empty lines)
     int32_t Count = 0;           // the lines they belong to
     uint64_t Edits = 0;
-    bool Kept = false;  // false: no ID was written, all of them read 0
+    bool Kept = false;     // false: no ID was written, all of them read 0
+    bool Cleared = false;  // there was no memory to keep them: cleared
   };
   // Gives every line a fresh zeroed array and keeps the present ones in
   // aside (which must be new). Fresh arrays cost no memory until written;
   // when no ID can have been written, nothing is kept. Without the memory
-  // to keep them, the IDs are cleared in place instead (nothing kept).
+  // to keep them, the IDs are cleared in place instead.
   void SetStylesAside(TStylesAside& aside);
   // Brings the kept IDs back, dropping the arrays given since (every ID is
   // 0 when nothing was kept). False, with every ID 0, when the lines have
-  // changed since they were set aside. The aside holds nothing afterwards;
-  // dropping it instead keeps the new IDs and frees the old ones.
+  // changed since they were set aside or the IDs could not be kept. The
+  // aside holds nothing afterwards; dropping it instead keeps the new IDs
+  // and frees the old ones.
   bool RestoreStyles(TStylesAside& aside);
 
  private:

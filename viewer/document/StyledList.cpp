@@ -102,6 +102,7 @@ void TOVSynStringList::SetStylesAside(TStylesAside& aside) {
     aside.Rows.resize(size_t(n));
   } catch (const std::bad_alloc&) {
     ClearStyles();
+    aside.Cleared = true;
     return;
   }
   StyleArena().Swap(aside.Styles);  // the lines' arrays now lie in aside
@@ -121,6 +122,7 @@ void TOVSynStringList::SetStylesAside(TStylesAside& aside) {
     aside.Styles.Clear();
     aside.Rows = {};
     ClearStyles();
+    aside.Cleared = true;
     return;
   }
   aside.Kept = true;
@@ -128,7 +130,7 @@ void TOVSynStringList::SetStylesAside(TStylesAside& aside) {
 }
 
 bool TOVSynStringList::RestoreStyles(TStylesAside& aside) {
-  const bool same = GetCount() == aside.Count && GetEditCount() == aside.Edits;
+  const bool same = GetCount() == aside.Count && GetEditCount() == aside.Edits && !aside.Cleared;
   if (aside.Kept && same) {
     for (int32_t row = 0; row < aside.Count; ++row)
       if (Slot(row).Length) Slot(row).Styles = aside.Rows[size_t(row)];

@@ -581,6 +581,27 @@ TEST(MainFormMenus, AStoppedLanguageChangeKeepsTheLanguageShown) {
   EXPECT_EQ(form->StatusPanel1->text(), status);
   EXPECT_EQ(form->windowTitle(), caption);
   EXPECT_EQ(form->Viewer->GetLines().GetStyleID(0, 0), id);
+  // A close asked for while the pass runs (the event loop runs under its
+  // progress) is refused: it would empty the document under the pass.
+  bool closed = true;
+  form->Viewer->OnLongPass = [&](orvel::TOVSynTextViewer::TLongPass) {
+    struct CloseAtSecondReport : orvel::IProgress {
+      bool Report(int64_t, int64_t) override {
+        if (++Reports == 2) *Closed = Form->close();
+        return true;
+      }
+      TMainForm* Form;
+      bool* Closed;
+      int Reports = 0;
+    };
+    auto progress = std::make_unique<CloseAtSecondReport>();
+    progress->Form = form.get();
+    progress->Closed = &closed;
+    return progress;
+  };
+  form->Viewer->RefreshStyle();
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(form->GetFileName(), path);
   // Not stopped, Python takes over.
   form->Viewer->OnLongPass = nullptr;
   python->trigger();
