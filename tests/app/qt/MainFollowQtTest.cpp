@@ -6,12 +6,12 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <zlib.h>
 
 #include "app/qt/MainFormSupport.h"
 #include "platform/StringTable.h"
 #include "platform/qt/QtWide.h"
+#include "support/FakeProgress.h"
 #include "support/Gzip.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -202,22 +202,6 @@ TEST(CompressedFile, ARotatedLogWithoutExtensionIsText) {
   EXPECT_EQ(form->Viewer->GetLines().GetCount(), 50);
 }
 
-namespace {
-
-// A progress that runs something at its second report: what the event
-// loop may run while a long pass shows its progress.
-struct ProgressThatRuns : IProgress {
-  explicit ProgressThatRuns(std::function<void()> run) : Run(std::move(run)) {}
-  bool Report(int64_t, int64_t) override {
-    if (++Reports == 2) Run();
-    return true;
-  }
-  std::function<void()> Run;
-  int Reports = 0;
-};
-
-}  // namespace
-
 // The watch's timer also fires while a long pass (highlighting, wrapping)
 // shows its progress; the lines that arrive then wait for the pass to end,
 // instead of changing the document under it.
@@ -231,7 +215,7 @@ TEST(FollowFile, LinesWaitWhileALongPassRuns) {
   int32_t countDuringPass = -1;
   for (const auto pass : {TOVSynTextViewer::TLongPass::Highlight, TOVSynTextViewer::TLongPass::Wrap}) {
     w.viewer().OnLongPass = [&](TOVSynTextViewer::TLongPass) {
-      return std::make_unique<ProgressThatRuns>([&] {
+      return std::make_unique<test::ProgressThatRuns>([&] {
         Append(w.path, "int z;\n");
         w.form->FollowFileChanged();
         countDuringPass = w.viewer().GetLines().GetCount();

@@ -585,19 +585,7 @@ TEST(MainFormMenus, AStoppedLanguageChangeKeepsTheLanguageShown) {
   // progress) is refused: it would empty the document under the pass.
   bool closed = true;
   form->Viewer->OnLongPass = [&](orvel::TOVSynTextViewer::TLongPass) {
-    struct CloseAtSecondReport : orvel::IProgress {
-      bool Report(int64_t, int64_t) override {
-        if (++Reports == 2) *Closed = Form->close();
-        return true;
-      }
-      TMainForm* Form;
-      bool* Closed;
-      int Reports = 0;
-    };
-    auto progress = std::make_unique<CloseAtSecondReport>();
-    progress->Form = form.get();
-    progress->Closed = &closed;
-    return progress;
+    return std::make_unique<orvel::test::ProgressThatRuns>([&] { closed = form->close(); });
   };
   form->Viewer->RefreshStyle();
   EXPECT_FALSE(closed);

@@ -294,18 +294,19 @@ TEST_F(Viewer, AStoppedHighlightingCommandLeavesTheViewerAsItWas) {
   ASSERT_TRUE(v->GetStyledDrawing());
   const QImage screen = v->BackBuffer().copy();
   const TColor color = v->GetColor();
-  std::vector<int16_t> ids;
-  for (int32_t row = 0; row < 4; ++row)
-    for (int32_t col = 0; col < v->GetLines().GetLength(row); ++col) ids.push_back(v->GetLines().GetStyleID(row, col));
+  auto firstIds = [&] {
+    std::vector<int16_t> ids;
+    for (int32_t row = 0; row < 4; ++row)
+      for (int32_t col = 0; col < v->GetLines().GetLength(row); ++col) ids.push_back(v->GetLines().GetStyleID(row, col));
+    return ids;
+  };
+  const std::vector<int16_t> ids = firstIds();
   ASSERT_NE(ids[7], 0);  // the comment opened on row 1
   auto asBefore = [&](const char* what) {
-    std::vector<int16_t> now;
-    for (int32_t row = 0; row < 4; ++row)
-      for (int32_t col = 0; col < v->GetLines().GetLength(row); ++col) now.push_back(v->GetLines().GetStyleID(row, col));
     EXPECT_EQ(v->GetSynLang(), u"Test") << what;
     EXPECT_TRUE(v->GetStyledDrawing()) << what;
     EXPECT_EQ(v->GetColor(), color) << what;
-    EXPECT_EQ(now, ids) << what;
+    EXPECT_EQ(firstIds(), ids) << what;
     EXPECT_TRUE(v->BackBuffer() == screen) << what;
   };
   v->OnLongPass = [](TOVSynTextViewer::TLongPass) { return std::make_unique<test::FakeProgress>(3); };
