@@ -10,27 +10,72 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace orvel::decode {
 namespace {
 
 // ---- Finding line ends. --------------------------------------------------
 
-// Index of the first 0, LF or CR byte in [p, p + n), or n.
-size_t FindBreak(const uint8_t* p, size_t n) {
+// Index of the first 0, LF or CR byte in [p, p + n), or n; sets high when
+// a byte >= 0x80 comes before it (left alone otherwise), so that one pass
+// both ends a line and tells whether it is ASCII.
+size_t FindBreakSse2(const uint8_t* p, size_t n, bool& high) {
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi8(10), cr = _mm_set1_epi8(13);
   for (; i + 16 <= n; i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
-    if (int m = _mm_movemask_epi8(hit)) return i + size_t(__builtin_ctz(unsigned(m)));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
+    const unsigned m = unsigned(_mm_movemask_epi8(hit)), h = unsigned(_mm_movemask_epi8(v));
+    if (m) {
+      const unsigned at = unsigned(__builtin_ctz(m));
+      if (h & ((1u << at) - 1)) high = true;
+      return i + at;
+    }
+    if (h) high = true;
   }
 #endif
-  for (; i < n; ++i)
+  for (; i < n; ++i) {
     if (p[i] == 0 || p[i] == 10 || p[i] == 13) return i;
+    if (p[i] >= 0x80) high = true;
+  }
   return n;
 }
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) size_t FindBreakAvx2(const uint8_t* p, size_t n, bool& high) {
+  size_t i = 0;
+  const __m256i zero = _mm256_setzero_si256(), lf = _mm256_set1_epi8(10), cr = _mm256_set1_epi8(13);
+  for (; i + 32 <= n; i += 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i hit = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, zero), _mm256_cmpeq_epi8(v, lf)),
+                                        _mm256_cmpeq_epi8(v, cr));
+    const uint32_t m = uint32_t(_mm256_movemask_epi8(hit)), h = uint32_t(_mm256_movemask_epi8(v));
+    if (m) {
+      const unsigned at = unsigned(__builtin_ctz(m));
+      if (h & ((uint64_t(1) << at) - 1)) high = true;
+      return i + at;
+    }
+    if (h) high = true;
+  }
+  return i + FindBreakSse2(p + i, n - i, high);
+}
+#endif
+
+using TFindBreak = size_t (*)(const uint8_t*, size_t, bool&);
+
+TFindBreak ChooseFindBreak() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return FindBreakAvx2;
+#endif
+  return FindBreakSse2;
+}
+
+const TFindBreak FindBreak = ChooseFindBreak();
 
 // The same over 16-bit units as stored (lfUnit and crUnit are the stored forms).
 size_t FindBreak16(const char16_t* p, size_t n, char16_t lfUnit, char16_t crUnit) {
@@ -50,18 +95,6 @@ size_t FindBreak16(const char16_t* p, size_t n, char16_t lfUnit, char16_t crUnit
 }
 
 // ---- Decoding one line. --------------------------------------------------
-
-// Whether [p, p + n) holds only bytes below 0x80.
-bool IsAscii(const uint8_t* p, size_t n) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  for (; i + 16 <= n; i += 16)
-    if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)))) return false;
-#endif
-  for (; i < n; ++i)
-    if (p[i] >= 0x80) return false;
-  return true;
-}
 
 // Whether the n units at p, read in the given byte order, all lie below
 // 0x100 (the line can then be stored as bytes).
@@ -192,11 +225,12 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
   const AnsiTables* ansi = codec == TCodec::Ansi ? &Ansi() : nullptr;
   size_t pos = 0;
   while (pos < n) {
-    size_t e = pos + FindBreak(p + pos, n - pos);
+    bool high = false;
+    size_t e = pos + FindBreak(p + pos, n - pos, high);
     bool zeros = false;
     while (e < n && p[e] == 0) {
       zeros = true;
-      e += 1 + FindBreak(p + e + 1, n - e - 1);
+      e += 1 + FindBreak(p + e + 1, n - e - 1, high);
     }
     if (e == n && !final) break;                    // the line goes on
     if (e + 1 == n && p[e] == 13 && !final) break;  // CR: is an LF next?
@@ -204,11 +238,11 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
     const size_t len = e - pos;
     // No byte becomes more than one unit (a four-byte UTF-8 form becomes
     // two), so the line is decoded straight into its place in the list.
-    if (codec == TCodec::AsciiOnly && !IsAscii(line, len)) {
+    if (codec == TCodec::AsciiOnly && high) {
       run.High = true;
       break;
     }
-    if (!zeros && (codec == TCodec::AsciiOnly || IsAscii(line, len))) {
+    if (!zeros && !high) {
       // ASCII is the same in every codec: the line is kept as its bytes.
       std::memcpy(list.ByteLineRoom(len), line, len);
       list.AddDecodedBytes(len);
