@@ -153,3 +153,19 @@ TEST(LineWidth, ADerivedListGetsByteLinesThroughItsOwnAdd) {
   EXPECT_EQ(l.added, (std::vector<std::u16string>{u"one", u"two three", u"\uAC00"}));
   EXPECT_EQ(Lines(l), l.added);
 }
+
+TEST(LineWidth, ANonAsciiByteAnywhereInALineMakesItUtf16) {
+  // Where the byte falls against the scan's 16- and 32-byte steps, and
+  // against the line end, must not matter.
+  for (size_t before = 0; before < 70; ++before) {
+    const std::u16string head(before, u'a'), tail(70 - before, u'b');
+    const std::string text = std::string(before, 'a') + "\xEA\xB0\x80" + std::string(70 - before, 'b') + "\n" +
+                             std::string(before % 40, 'c') + "\n\xEA\xB0\x80\n";
+    TOVStringList l;
+    l.SetUtf8TextStr(text.data(), int64_t(text.size()));
+    ASSERT_EQ(Lines(l),
+              (std::vector<std::u16string>{head + u"\uAC00" + tail, std::u16string(before % 40, u'c'), u"\uAC00"}))
+        << before;
+    EXPECT_EQ(Widths(l), "wbw") << before;
+  }
+}
