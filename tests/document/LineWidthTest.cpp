@@ -167,5 +167,19 @@ TEST(LineWidth, ANonAsciiByteAnywhereInALineMakesItUtf16) {
               (std::vector<std::u16string>{head + u"\uAC00" + tail, std::u16string(before % 40, u'c'), u"\uAC00"}))
         << before;
     EXPECT_EQ(Widths(l), "wbw") << before;
+    // The same lines in UTF-16 of either order, with a unit just below 0x100 in the byte line.
+    const std::u16string units =
+        head + u"\uAC00" + tail + u"\n" + std::u16string(before % 40, u'\u00FF') + u"\n\uAC00\n";
+    for (bool big : {false, true}) {
+      std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
+      for (char16_t u : units) {
+        bytes += char(big ? u >> 8 : u & 0xFF);
+        bytes += char(big ? u & 0xFF : u >> 8);
+      }
+      TOVStringList w;
+      w.SetUnicodeTextStr(reinterpret_cast<const char16_t*>(bytes.data()), int64_t(bytes.size()));
+      EXPECT_EQ(Lines(w)[1], std::u16string(before % 40, u'\u00FF'));
+      EXPECT_EQ(Widths(w), "wbw") << before << " " << big;
+    }
   }
 }
