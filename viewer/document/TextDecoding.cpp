@@ -278,8 +278,14 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
     } else {
       char16_t* out = list.LineRoom(len);
       size_t units;
-      if (codec == TCodec::Utf8) units = DecodeUtf8(line, len, out);
-      else units = AnsiDecode(*ansi, line, len, out);
+      if (codec == TCodec::Utf8) {
+        units = DecodeUtf8(line, len, out);
+      } else if (codec == TCodec::Ansi) {
+        units = AnsiDecode(*ansi, line, len, out);
+      } else {  // an ASCII line with zero bytes
+        WidenBytes(line, len, out);
+        units = len;
+      }
       if (zeros) MarkZeros(out, units);
       list.AddDecoded(units);
     }
