@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "viewer/app/SearchScan.h"
+#include "viewer/document/LineText.h"
 #include "viewer/textview/TextLayout.h"
 
 namespace orvel {
@@ -37,7 +38,10 @@ const char16_t* FoldTable();
 // A search text prepared for scanning lines. Candidates are the places
 // where the text's two rarest units (each in all its case variants) sit at
 // their offsets, found many positions at a time (SearchScan.h); only
-// candidates are compared in full.
+// candidates are compared in full. Lines stored one byte a unit are
+// scanned as they are, with a second pair of units chosen among the
+// variants below 0x100; a text with a unit that has no such variant skips
+// them at once.
 class TSearchPattern {
  public:
   TSearchPattern(std::u16string_view text, bool matchCase, bool wholeWords);
@@ -48,18 +52,25 @@ class TSearchPattern {
   bool MatchAt(std::u16string_view line, int32_t p) const;
   // The first match at p >= from, or -1.
   int32_t FindForward(std::u16string_view line, int32_t from) const;
+  int32_t FindForward(const TLineText& line, int32_t from) const;
   // The last match at p <= from, or -1.
   int32_t FindBackward(std::u16string_view line, int32_t from) const;
 
  private:
-  friend TPoint FindInLines(const TOVStringList&, const TSearchPattern&, bool, TPoint, int32_t);
-  // The full comparison at p (the text fits in the line there).
-  bool Verify(std::u16string_view line, int32_t p) const;
+  friend struct TBlockScan;  // FindInLines
+  // The full comparison at p of a line of length units (the text fits in
+  // the line there; for bytes, FMatchesBytes).
+  template <class Unit>
+  bool Verify(const Unit* line, int32_t length, int32_t p) const;
+  template <class Unit>
+  int32_t Forward(const Unit* line, int32_t length, int32_t from) const;
   // The first candidate in [from, last], the last one in [first, from], or
   // null; the text must be readable up to last (from) plus the pattern's
   // length.
   const char16_t* NextIn(const char16_t* from, const char16_t* last) const;
   const char16_t* PrevIn(const char16_t* from, const char16_t* first) const;
+  const uint8_t* NextIn(const uint8_t* from, const uint8_t* last) const;
+  const uint8_t* PrevIn(const uint8_t* from, const uint8_t* first) const;
 
   std::u16string FText;  // folded when the case is ignored
   bool FMatchCase;
@@ -67,6 +78,12 @@ class TSearchPattern {
   const char16_t* FFold;
   scan::TKey FKey;
   bool FHasKey = false;  // false: every position is a candidate
+  // Lines of one byte a unit: whether the text can match one, the text as
+  // bytes (for the exact comparison) and the key among byte variants.
+  bool FMatchesBytes = false;
+  std::string FBytes;
+  scan::TKey FByteKey;
+  bool FHasByteKey = false;
 };
 
 // The position of the first character of the nearest match, or kNoPoint

@@ -32,6 +32,9 @@ class TTextMatcher {
   TTextMatcher(std::u16string_view text, const TFindOptions& options, const std::function<bool()>& holdsJamo);
 
   bool UsesHangul() const { return FHangul.has_value(); }
+  // The plain pattern, or null when the Hangul one is used; it reads lines
+  // as stored (byte lines unwidened).
+  const TSearchPattern* Plain() const { return FPlain ? &*FPlain : nullptr; }
   // The first match at p >= from in one line, or -1; length receives its
   // length.
   int32_t FindForward(std::u16string_view line, int32_t from, int32_t& length) const;
