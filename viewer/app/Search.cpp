@@ -195,12 +195,13 @@ struct TBlockScan {
     return t.Wide == (sizeof(Unit) == 2);
   }
 
-  // The first match in the block that begins at line y (text t) at column
-  // x or after it and ends at stop at the latest; y moves to the line after
-  // the block.
-  template <class Unit>
-  static TPoint Forward(const TOVStringList& lines, const TSearchPattern& pattern, TLineText t, int32_t& y,
-                        int32_t x, int32_t stop) {
+  // The matches in the block that begins at line y (text t) at column x
+  // or after it and ends at stop at the latest, passed to found in order
+  // (each after the end of the one before) until it returns true; y moves
+  // to the line after the block. True when found did.
+  template <class Unit, class F>
+  static bool ForwardIn(const TOVStringList& lines, const TSearchPattern& pattern, TLineText t, int32_t& y,
+                        int32_t x, int32_t stop, F& found) {
     const int32_t n = pattern.Length();
     const Unit* text = UnitsOf<Unit>(t);
     const Unit* from = text + std::min(x, t.Length);
@@ -215,7 +216,7 @@ struct TBlockScan {
       end = UnitsOf<Unit>(next) + next.Length;
     }
     ++y;
-    if (end - from < n) return kNoPoint;
+    if (end - from < n) return false;
     int32_t line = first;
     const Unit* lineText = text;
     const Unit* lineEnd = text + t.Length;
@@ -226,17 +227,20 @@ struct TBlockScan {
         lineEnd = lineText + t.Length;
       }
       const int32_t p = int32_t(c - lineText);
-      if (p >= 0 && c + n <= lineEnd && pattern.Verify(lineText, t.Length, p)) return {p, line};
+      if (p >= 0 && c + n <= lineEnd && pattern.Verify(lineText, t.Length, p)) {
+        if (found(TPoint{p, line})) return true;
+        c += n - 1;
+      }
     }
-    return kNoPoint;
+    return false;
   }
 
   // The last match in the block that ends at line y (text t), at column x
   // or before it, and begins at stop at the earliest; y moves to the line
   // before the block.
   template <class Unit>
-  static TPoint Backward(const TOVStringList& lines, const TSearchPattern& pattern, TLineText t, int32_t& y,
-                         int32_t x, int32_t stop) {
+  static TPoint BackwardIn(const TOVStringList& lines, const TSearchPattern& pattern, TLineText t, int32_t& y,
+                           int32_t x, int32_t stop) {
     const int32_t n = pattern.Length();
     const Unit* text = UnitsOf<Unit>(t);
     const int32_t topColumn = std::min(x, t.Length - n);
@@ -267,18 +271,24 @@ struct TBlockScan {
     return kNoPoint;
   }
 
-  // The block that begins (forward) or ends (backward) at line y; y moves
+  // The block that begins (Forward) or ends (Backward) at line y; y moves
   // past it. Byte lines that the text cannot match are passed one by one.
-  static TPoint Scan(const TOVStringList& lines, const TSearchPattern& pattern, bool backward, int32_t& y,
-                     int32_t x, int32_t stop) {
+  template <class F>
+  static bool Forward(const TOVStringList& lines, const TSearchPattern& pattern, int32_t& y, int32_t x,
+                      int32_t stop, F&& found) {
     const TLineText t = lines.GetText(y);
-    if (t.Wide)
-      return backward ? Backward<char16_t>(lines, pattern, t, y, x, stop)
-                      : Forward<char16_t>(lines, pattern, t, y, x, stop);
-    if (pattern.FMatchesBytes)
-      return backward ? Backward<uint8_t>(lines, pattern, t, y, x, stop)
-                      : Forward<uint8_t>(lines, pattern, t, y, x, stop);
-    y += backward ? -1 : 1;
+    if (t.Wide) return ForwardIn<char16_t>(lines, pattern, t, y, x, stop, found);
+    if (pattern.FMatchesBytes) return ForwardIn<uint8_t>(lines, pattern, t, y, x, stop, found);
+    ++y;
+    return false;
+  }
+
+  static TPoint Backward(const TOVStringList& lines, const TSearchPattern& pattern, int32_t& y, int32_t x,
+                         int32_t stop) {
+    const TLineText t = lines.GetText(y);
+    if (t.Wide) return BackwardIn<char16_t>(lines, pattern, t, y, x, stop);
+    if (pattern.FMatchesBytes) return BackwardIn<uint8_t>(lines, pattern, t, y, x, stop);
+    --y;
     return kNoPoint;
   }
 };
@@ -296,18 +306,35 @@ TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bo
     }
     const int32_t stop = std::max(endLine, 0);
     for (; y >= stop; x = INT32_MAX) {
-      const TPoint hit = TBlockScan::Scan(lines, pattern, true, y, x, stop);
+      const TPoint hit = TBlockScan::Backward(lines, pattern, y, x, stop);
       if (hit != kNoPoint) return hit;
     }
   } else {
     int32_t x = std::max(start.X, 0);
     const int32_t stop = std::min(endLine, count - 1);
-    for (int32_t y = std::max(start.Y, 0); y <= stop; x = 0) {
-      const TPoint hit = TBlockScan::Scan(lines, pattern, false, y, x, stop);
-      if (hit != kNoPoint) return hit;
-    }
+    TPoint hit = kNoPoint;
+    const auto first = [&hit](TPoint p) {
+      hit = p;
+      return true;
+    };
+    for (int32_t y = std::max(start.Y, 0); y <= stop; x = 0)
+      if (TBlockScan::Forward(lines, pattern, y, x, stop, first)) return hit;
   }
   return kNoPoint;
+}
+
+int64_t CountInLines(const TOVStringList& lines, const TSearchPattern& pattern, int32_t first, TPoint end) {
+  if (pattern.Length() == 0) return 0;
+  int64_t count = 0;
+  const auto before = [&count, end](TPoint p) {
+    if (p.Y == end.Y && p.X >= end.X) return true;
+    ++count;
+    return false;
+  };
+  const int32_t stop = std::min(end.Y, lines.GetCount() - 1);
+  for (int32_t y = std::max(first, 0); y <= stop;)
+    if (TBlockScan::Forward(lines, pattern, y, 0, stop, before)) break;
+  return count;
 }
 
 namespace {

@@ -94,6 +94,11 @@ class TSearchPattern {
 TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
                    int32_t endLine);
 
+// The number of matches that begin before end in lines first .. end.Y, as
+// Find Next meets them from the start of line first: in each line the
+// first match, then the next one after its end.
+int64_t CountInLines(const TOVStringList& lines, const TSearchPattern& pattern, int32_t first, TPoint end);
+
 // What the search needs of the text viewer.
 class ISearchView {
  public:
