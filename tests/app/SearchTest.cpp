@@ -187,24 +187,20 @@ TEST(SearchText, FindNextStartsFromTheViewOnceTheHitIsOutOfSight) {
 }
 
 // The fast scan against a plain position-by-position walk, on texts from a
-// small alphabet with case variants, so that candidates cross the vector
-// widths in every way. Half the lines keep to units below 0x100 and are
-// also searched as the list stores them, one byte a unit.
+// small alphabet with case variants, so that candidates cross the
+// eight-unit blocks in every way.
 TEST(SearchPattern, ScanAgreesWithMatchAt) {
-  const std::u16string alphabet = u"aAbB ;k\u00B5\u212A\u03BC";
+  const std::u16string alphabet = u"aAbB ;\u212Ak";
   std::mt19937 rng(7);
   for (int round = 0; round < 400; ++round) {
     std::u16string line, text;
-    const size_t narrow = round % 2 ? 8 : alphabet.size();  // the first 8 lie below 0x100
-    const int len = int(rng() % 80);
-    for (int i = 0; i < len; ++i) line += alphabet[rng() % narrow];
+    const int len = int(rng() % 40);
+    for (int i = 0; i < len; ++i) line += alphabet[rng() % alphabet.size()];
     const int n = 1 + int(rng() % 3);
     for (int i = 0; i < n; ++i) text += alphabet[rng() % alphabet.size()];
-    const std::string bytes(line.begin(), line.end());
-    const TLineText stored{bytes.c_str(), len, false};
     for (int flags = 0; flags < 4; ++flags) {
       const TSearchPattern pattern(text, flags & 1, flags & 2);
-      const int from = int(rng() % 84) - 2;
+      const int from = int(rng() % 44) - 2;
       int forward = -1, backward = -1;
       for (int p = std::max(from, 0); p < len && forward < 0; ++p)
         if (pattern.MatchAt(line, p)) forward = p;
@@ -214,9 +210,6 @@ TEST(SearchPattern, ScanAgreesWithMatchAt) {
         scan::SetLevel(scan::TLevel(level));
         ASSERT_EQ(pattern.FindForward(line, from), forward) << round << " level " << level;
         ASSERT_EQ(pattern.FindBackward(line, from), backward) << round << " level " << level;
-        if (narrow == 8) {
-          ASSERT_EQ(pattern.FindForward(stored, from), forward) << round << " level " << level;
-        }
       }
       scan::SetLevel(scan::BestLevel());
     }

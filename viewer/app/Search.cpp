@@ -136,23 +136,14 @@ const uint8_t* TSearchPattern::PrevIn(const uint8_t* from, const uint8_t* first)
   return scan::PrevCandidate(FByteKey, from, first);
 }
 
-template <class Unit>
-int32_t TSearchPattern::Forward(const Unit* s, int32_t length, int32_t from) const {
-  const int32_t n = Length();
-  const int32_t last = length - n;  // the last position a match can begin at
-  if (n == 0 || last < 0) return -1;
-  for (const Unit* c = s + std::max(from, 0); (c = NextIn(c, s + last)); ++c)
-    if (Verify(s, length, int32_t(c - s))) return int32_t(c - s);
-  return -1;
-}
-
 int32_t TSearchPattern::FindForward(std::u16string_view line, int32_t from) const {
-  return Forward(line.data(), int32_t(line.size()), from);
-}
-
-int32_t TSearchPattern::FindForward(const TLineText& line, int32_t from) const {
-  if (line.Wide) return Forward(line.Units(), line.Length, from);
-  return FMatchesBytes ? Forward(line.Bytes(), line.Length, from) : -1;
+  const int32_t n = Length();
+  const int32_t last = int32_t(line.size()) - n;  // the last position a match can begin at
+  if (n == 0 || last < 0) return -1;
+  const char16_t* s = line.data();
+  for (const char16_t* c = s + std::max(from, 0); (c = NextIn(c, s + last)); ++c)
+    if (Verify(s, int32_t(line.size()), int32_t(c - s))) return int32_t(c - s);
+  return -1;
 }
 
 int32_t TSearchPattern::FindBackward(std::u16string_view line, int32_t from) const {

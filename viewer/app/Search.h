@@ -52,7 +52,6 @@ class TSearchPattern {
   bool MatchAt(std::u16string_view line, int32_t p) const;
   // The first match at p >= from, or -1.
   int32_t FindForward(std::u16string_view line, int32_t from) const;
-  int32_t FindForward(const TLineText& line, int32_t from) const;
   // The last match at p <= from, or -1.
   int32_t FindBackward(std::u16string_view line, int32_t from) const;
 
@@ -62,8 +61,6 @@ class TSearchPattern {
   // the line there; for bytes, FMatchesBytes).
   template <class Unit>
   bool Verify(const Unit* line, int32_t length, int32_t p) const;
-  template <class Unit>
-  int32_t Forward(const Unit* line, int32_t length, int32_t from) const;
   // The first candidate in [from, last], the last one in [first, from], or
   // null; the text must be readable up to last (from) plus the pattern's
   // length.
