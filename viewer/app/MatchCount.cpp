@@ -24,7 +24,8 @@ int64_t CountBefore(const TOVStringList& lines, const TTextMatcher& matcher, int
                     std::u16string& scratch) {
   if (const TSearchPattern* plain = matcher.Plain()) return CountInLines(lines, *plain, first, end);
   int64_t n = 0;
-  for (int32_t y = first; y <= std::min(end.Y, lines.GetCount() - 1); ++y)
+  const int32_t last = std::min(end.X > 0 ? end.Y : end.Y - 1, lines.GetCount() - 1);
+  for (int32_t y = first; y <= last; ++y)
     n += CountInLine(lines.GetView(y, scratch), matcher, y == end.Y ? end.X : INT32_MAX);
   return n;
 }

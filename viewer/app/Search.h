@@ -56,7 +56,7 @@ class TSearchPattern {
   int32_t FindBackward(std::u16string_view line, int32_t from) const;
 
  private:
-  friend struct TBlockScan;  // FindInLines
+  friend struct TBlockScan;  // FindInLines, CountInLines
   // The full comparison at p of a line of length units (the text fits in
   // the line there; for bytes, FMatchesBytes).
   template <class Unit>
