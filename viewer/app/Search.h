@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "viewer/app/SearchScan.h"
-#include "viewer/document/LineText.h"
 #include "viewer/textview/TextLayout.h"
 
 namespace orvel {
