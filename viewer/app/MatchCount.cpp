@@ -19,14 +19,15 @@ int64_t CountInLine(std::u16string_view line, const TTextMatcher& matcher, int32
 
 // The matches that begin before end in lines first .. end.Y. The plain
 // pattern scans the lines as stored, many at a time; the Hangul one reads
-// each line widened into scratch.
+// each line it can match in widened into scratch.
 int64_t CountBefore(const TOVStringList& lines, const TTextMatcher& matcher, int32_t first, TPoint end,
                     std::u16string& scratch) {
   if (const TSearchPattern* plain = matcher.Plain()) return CountInLines(lines, *plain, first, end);
   int64_t n = 0;
   const int32_t last = std::min(end.X > 0 ? end.Y : end.Y - 1, lines.GetCount() - 1);
   for (int32_t y = first; y <= last; ++y)
-    n += CountInLine(lines.GetView(y, scratch), matcher, y == end.Y ? end.X : INT32_MAX);
+    if (matcher.MayMatchBytes() || lines.GetText(y).Wide)
+      n += CountInLine(lines.GetView(y, scratch), matcher, y == end.Y ? end.X : INT32_MAX);
   return n;
 }
 

@@ -54,12 +54,17 @@ void AddVariants(char16_t c, uint32_t limit, F fc, char16_t (&variants)[4], int3
 
 }  // namespace
 
+bool MayMatchBytes(std::u16string_view text, bool matchCase) {
+  const char16_t* fold = FoldTable();
+  return std::all_of(text.begin(), text.end(),
+                     [&](char16_t c) { return matchCase ? c < 0x100 : FoldsFromByte(fold[c]); });
+}
+
 TSearchPattern::TSearchPattern(std::u16string_view text, bool matchCase, bool wholeWords)
     : FText(text), FMatchCase(matchCase), FWholeWords(wholeWords), FFold(matchCase ? nullptr : FoldTable()) {
   if (!FMatchCase)
     for (char16_t& c : FText) c = FFold[c];
-  FMatchesBytes = std::all_of(FText.begin(), FText.end(),
-                              [&](char16_t c) { return FMatchCase ? c < 0x100 : FoldsFromByte(c); });
+  FMatchesBytes = MayMatchBytes(text, FMatchCase);
   if (FMatchesBytes && FMatchCase) FBytes.assign(FText.begin(), FText.end());
   // The probes are chosen among the first positions: a long text has rare
   // units enough there, and each folded unit costs a pass over all units.

@@ -34,6 +34,11 @@ bool IsWordDelimiter(char16_t c);
 // per unit through this table rather than calling ICU per character.
 const char16_t* FoldTable();
 
+// Whether text can match in a line whose units all lie below 0x100: not
+// when one of its units equals (with matchCase) or is folded from no such
+// unit.
+bool MayMatchBytes(std::u16string_view text, bool matchCase);
+
 // A search text prepared for scanning lines. Candidates are the places
 // where the text's two rarest units (each in all its case variants) sit at
 // their offsets, found many positions at a time (SearchScan.h); only
