@@ -196,8 +196,8 @@ struct TBlockScan {
   // (each after the end of the one before) until it returns true; y moves
   // to the line after the block. True when found did.
   template <class Unit, class F>
-  static bool ForwardIn(const TOVStringList& lines, const TSearchPattern& pattern, TLineText t, int32_t& y,
-                        int32_t x, int32_t stop, F& found) {
+  static bool ForwardIn(const TOVStringList& lines, const TSearchPattern& pattern, TLineText t, int32_t& y, int32_t x,
+                        int32_t stop, F& found) {
     const int32_t n = pattern.Length();
     const Unit* text = UnitsOf<Unit>(t);
     const Unit* from = text + std::min(x, t.Length);
@@ -270,8 +270,8 @@ struct TBlockScan {
   // The block that begins (Forward) or ends (Backward) at line y; y moves
   // past it. Byte lines that the text cannot match are passed one by one.
   template <class F>
-  static bool Forward(const TOVStringList& lines, const TSearchPattern& pattern, int32_t& y, int32_t x,
-                      int32_t stop, F&& found) {
+  static bool Forward(const TOVStringList& lines, const TSearchPattern& pattern, int32_t& y, int32_t x, int32_t stop,
+                      F&& found) {
     const TLineText t = lines.GetText(y);
     if (t.Wide) return ForwardIn<char16_t>(lines, pattern, t, y, x, stop, found);
     if (pattern.FMatchesBytes) return ForwardIn<uint8_t>(lines, pattern, t, y, x, stop, found);

@@ -117,8 +117,8 @@ struct TAvx2Bytes : TAvx2 {
 #define ORVEL_SCAN_LOOPS(T, TARGET)                                                           \
   TARGET static uint32_t Mask##T(const T::Unit* s, const T::V* u) {                           \
     const T::V v = T::Load(s);                                                                \
-    const T::V eq = T::Or(T::Or(T::Eq(v, u[0]), T::Eq(v, u[1])), T::Or(T::Eq(v, u[2]), T::Eq(v, u[3]))); \
-    return T::Bits(eq);                                                                       \
+    const T::V low = T::Or(T::Eq(v, u[0]), T::Eq(v, u[1]));                                   \
+    return T::Bits(T::Or(low, T::Or(T::Eq(v, u[2]), T::Eq(v, u[3]))));                        \
   }                                                                                           \
   TARGET const T::Unit* Next##T(const TKey& k, const T::Unit* s, const T::Unit* last) {       \
     constexpr int kBytes = int(sizeof(T::Unit));                                              \
