@@ -1,5 +1,6 @@
 #include "platform/ProgramFolder.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -150,5 +151,13 @@ void SetUserDataFolder(const std::string& folder) {
 }
 
 std::string UserDataFolder() { return UserFolderSetting(); }
+
+std::string StandardUserDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && data[0] == '/') return std::string(data) + "/OrvelReader";
+  const char* home = std::getenv("HOME");
+  if (!home || !home[0]) return {};
+  return std::string(home) + "/.local/share/OrvelReader";
+}
 
 }  // namespace orvel

@@ -62,5 +62,11 @@ std::u16string ExtensionOf(const std::string& path);
 // user adds or edits there are looked at before the program folder's.
 void SetUserDataFolder(const std::string& folder);
 std::string UserDataFolder();
+// Where the user's data folder is by the desktop's convention:
+// $XDG_DATA_HOME/OrvelReader, or ~/.local/share/OrvelReader when that is
+// not set to an absolute path; empty without a home folder. Not the
+// version's own folder: edited colours and added languages outlive a
+// version.
+std::string StandardUserDataFolder();
 
 }  // namespace orvel

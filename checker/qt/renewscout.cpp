@@ -1,6 +1,7 @@
 // renewscout: tells the user when a newer OrvelReader exists. Started by the
 // viewer with five values and an optional switch; see formMain.h.
 #include <QApplication>
+#include <QIcon>
 #include <exception>
 
 #include "checker/qt/QtText.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   orvel::TOrvelApplication app(argc, argv, orvel::kCheckerAppTitle);
   QApplication::setApplicationName(orvel::ToQ(orvel::kCheckerAppTitle));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.5"));
+  // The viewer's icon: the checker belongs to it and has no desktop entry.
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ORVEL_APP_ID)));
   orvel::InstallQtTranslations();
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);

@@ -24,9 +24,10 @@ struct Result {
   std::string errors;
 };
 
-Result RunExporter(const TempDir& dir, const std::string& args) {
+// env: assignments put before the command ("NAME=value ").
+Result RunExporter(const TempDir& dir, const std::string& args, const std::string& env = "") {
   const std::string err = dir.File("stderr.txt");
-  const int raw = std::system((Exporter() + " " + args + " 2>" + err).c_str());
+  const int raw = std::system((env + Exporter() + " " + args + " 2>" + err).c_str());
   std::ifstream in(err);
   std::stringstream text;
   text << in.rdbuf();
@@ -49,6 +50,20 @@ TEST(OrvelExportTest, ExportsWithTheLanguageOfTheExtension) {
   EXPECT_TRUE(page.starts_with("<html>\r\n<head>\r\n<title>a&amp;b.cpp</title>"));
   EXPECT_NE(page.find("<span class=\"C++Keywords\">return</span>"), std::string::npos);
   EXPECT_NE(page.find("<span class=\"C++Comment\">// done</span><br>\r\n"), std::string::npos);
+}
+
+TEST(OrvelExportTest, TheUsersOwnLanguageLinksAndColoursAreUsedAsInTheViewer) {
+  TempDir dir;
+  const std::string user = dir.File("data/OrvelReader");
+  std::filesystem::create_directories(user + "/syntax");
+  std::ofstream(user + "/langlink.ini") << "C++=zz\n";
+  std::ofstream(user + "/syntax/C++.sty") << "Normal=#000000,#FFFFFF\nItem0=#123456\n";
+  const std::string src = dir.Write("a.zz", "return 0;\n");
+  const Result r = RunExporter(dir, src + " " + dir.File("o.html"), "XDG_DATA_HOME=" + dir.File("data") + " ");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  const std::string page = Read(dir.File("o.html"));
+  EXPECT_NE(page.find("<span class=\"C++Keywords\">return</span>"), std::string::npos);
+  EXPECT_NE(page.find("#123456"), std::string::npos);
 }
 
 TEST(OrvelExportTest, OptionsPickLanguageAndEncoding) {

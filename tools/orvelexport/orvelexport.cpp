@@ -23,6 +23,7 @@
 #include "viewer/export/HtmlExport.h"
 #include "viewer/highlight/LangLinks.h"
 #include "viewer/highlight/Ovsynhighlighter.h"
+#include "viewer/highlight/SyntaxFiles.h"
 
 #ifndef ORVEL_VERSION
 #error "ORVEL_VERSION comes from the build (tools/orvelexport/CMakeLists.txt)"
@@ -60,6 +61,8 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The user's added languages and edited colours, as the viewer finds them.
+  SetUserDataFolder(StandardUserDataFolder());
   std::string input, output, lang;
   bool haveLang = false, timings = false;
   TOVTextEncoding encoding = teAuto;
@@ -105,14 +108,13 @@ int main(int argc, char** argv) {
     return Fail(4, output + " is the input file " + input + "; nothing written");
 
   const std::u16string langName =
-      haveLang ? FromUtf8(lang)
-               : LangOfExtension(LoadLangLinks(DataFilePath("langlink.ini")).ExtLangMap, ExtensionOf(input));
+      haveLang ? FromUtf8(lang) : LangOfExtension(LoadLangLinks(LangLinkFilePath()).ExtLangMap, ExtensionOf(input));
   if (langName.empty()) return Fail(3, input + ": no language for this file; name one with --lang");
 
   const std::string synDir = DataFilePath("syntax");
   TOVSynHighlighter highlighter(synDir);
   highlighter.SetLang(langName);
-  const std::string definition = FindIgnoringCase(synDir, ToUtf8(highlighter.GetLang()) + ".syn");
+  const std::string definition = FindSyntaxFile(synDir, ToUtf8(highlighter.GetLang()) + ".syn");
   if (highlighter.GetLang().empty() || ::access(definition.c_str(), R_OK) != 0)
     return Fail(3, "no definition of the language \"" + ToUtf8(langName) + "\" in " + synDir);
 

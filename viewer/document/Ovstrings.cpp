@@ -140,10 +140,14 @@ void TOVStringList::SwapContent(TContent& c) {
 
 bool TOVStringList::DecodesInPlace() const {
   // The exact classes whose AddObject stores a line as AddDecoded does;
-  // looked up once per list (its class never changes after construction).
+  // looked up once per list (its class never changes after construction),
+  // with what a decoded line needs of them.
   if (FInPlace < 0) {
     const std::type_info& t = typeid(*this);
-    FInPlace = t == typeid(TOVStringList) || t == typeid(TOVSynStringList) || t == typeid(TOVHashedStringList);
+    const bool plain = t == typeid(TOVStringList) || t == typeid(TOVSynStringList);
+    FInPlace = plain || t == typeid(TOVHashedStringList);
+    FQuietWhileUpdating = plain;
+    FStyledLines = GetStyled();
   }
   return FInPlace;
 }
@@ -201,7 +205,7 @@ void TOVStringList::AddRoomLine(void* text, size_t units, bool wide) {
   }
   const int32_t len = int32_t(units);
   int16_t* styles = nullptr;
-  if (len && GetStyled()) {
+  if (len && FStyledLines) {
     try {
       styles = reinterpret_cast<int16_t*>(FStyles.Alloc(units));
     } catch (...) {
@@ -210,7 +214,9 @@ void TOVStringList::AddRoomLine(void* text, size_t units, bool wide) {
     }
   }
   FItems[FCount++] = {text, styles, nullptr, len, wide};
-  Changed();
+  // The plain classes' Changed does nothing while updating (a load is one
+  // update): the call per line is saved.
+  if (FUpdateCount == 0 || !FQuietWhileUpdating) Changed();
 }
 
 void TOVStringList::StoreLine(int32_t index, std::u16string_view s, void* AObject, bool styled) {

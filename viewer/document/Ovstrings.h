@@ -298,8 +298,9 @@ class TOVStringList {
   void* FRoom = nullptr;  // LineRoom's or ByteLineRoom's, until AddDecoded
   size_t FRoomUnits = 0;
   bool FRoomWide = true;
-  std::u16string FRoomCopy;      // the room of a derived class, which gets Add
-  mutable int8_t FInPlace = -1;  // DecodesInPlace, once known
+  std::u16string FRoomCopy;                                        // the room of a derived class, which gets Add
+  mutable int8_t FInPlace = -1;                                    // DecodesInPlace, once known
+  mutable bool FQuietWhileUpdating = false, FStyledLines = false;  // known with it
 };
 
 // A TOVStringList in which every character also carries a 16-bit style ID

@@ -10,77 +10,139 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace orvel::decode {
 namespace {
 
 // ---- Finding line ends. --------------------------------------------------
 
-// Index of the first 0, LF or CR byte in [p, p + n), or n.
-size_t FindBreak(const uint8_t* p, size_t n) {
+// Index of the first 0, LF or CR byte in [p, p + n), or n; sets high when
+// a byte >= 0x80 comes before it (left alone otherwise), so that one pass
+// both ends a line and tells whether it is ASCII.
+size_t FindBreakSse2(const uint8_t* p, size_t n, bool& high) {
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi8(10), cr = _mm_set1_epi8(13);
   for (; i + 16 <= n; i += 16) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
-    if (int m = _mm_movemask_epi8(hit)) return i + size_t(__builtin_ctz(unsigned(m)));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
+    const unsigned m = unsigned(_mm_movemask_epi8(hit)), h = unsigned(_mm_movemask_epi8(v));
+    if (m) {
+      const unsigned at = unsigned(__builtin_ctz(m));
+      if (h & ((1u << at) - 1)) high = true;
+      return i + at;
+    }
+    if (h) high = true;
   }
 #endif
-  for (; i < n; ++i)
+  for (; i < n; ++i) {
     if (p[i] == 0 || p[i] == 10 || p[i] == 13) return i;
+    if (p[i] >= 0x80) high = true;
+  }
   return n;
 }
 
-// The same over 16-bit units as stored (lfUnit and crUnit are the stored forms).
-size_t FindBreak16(const char16_t* p, size_t n, char16_t lfUnit, char16_t crUnit) {
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) size_t FindBreakAvx2(const uint8_t* p, size_t n, bool& high) {
+  size_t i = 0;
+  const __m256i zero = _mm256_setzero_si256(), lf = _mm256_set1_epi8(10), cr = _mm256_set1_epi8(13);
+  for (; i + 32 <= n; i += 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i hit = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, zero), _mm256_cmpeq_epi8(v, lf)),
+                                        _mm256_cmpeq_epi8(v, cr));
+    const uint32_t m = uint32_t(_mm256_movemask_epi8(hit)), h = uint32_t(_mm256_movemask_epi8(v));
+    if (m) {
+      const unsigned at = unsigned(__builtin_ctz(m));
+      if (h & ((uint64_t(1) << at) - 1)) high = true;
+      return i + at;
+    }
+    if (h) high = true;
+  }
+  return i + FindBreakSse2(p + i, n - i, high);
+}
+#endif
+
+using TFindBreak = size_t (*)(const uint8_t*, size_t, bool&);
+
+TFindBreak ChooseFindBreak() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return FindBreakAvx2;
+#endif
+  return FindBreakSse2;
+}
+
+const TFindBreak FindBreak = ChooseFindBreak();
+
+// The same over 16-bit units as stored (lfUnit and crUnit are the stored
+// forms); wide is set when a unit before the end has a bit of highBits
+// (the bits of a value of 0x100 or more, as the unit is stored).
+size_t FindBreak16Sse2(const char16_t* p, size_t n, char16_t lfUnit, char16_t crUnit, uint16_t highBits, bool& wide) {
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), lf = _mm_set1_epi16(short(lfUnit)), cr = _mm_set1_epi16(short(crUnit));
+  const __m128i high = _mm_set1_epi16(short(highBits));
   for (; i + 8 <= n; i += 8) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i hit =
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i hit =
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, zero), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, cr));
-    if (int m = _mm_movemask_epi8(hit)) return i + size_t(__builtin_ctz(unsigned(m))) / 2;
+    const unsigned m = unsigned(_mm_movemask_epi8(hit));
+    const unsigned w = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), zero))) & 0xFFFF;
+    if (m) {
+      const unsigned at = unsigned(__builtin_ctz(m));  // a byte index: twice the unit's
+      if (w & ((1u << at) - 1)) wide = true;
+      return i + at / 2;
+    }
+    if (w) wide = true;
   }
 #endif
-  for (; i < n; ++i)
+  for (; i < n; ++i) {
     if (p[i] == 0 || p[i] == lfUnit || p[i] == crUnit) return i;
+    if (p[i] & highBits) wide = true;
+  }
   return n;
 }
 
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) size_t FindBreak16Avx2(const char16_t* p, size_t n, char16_t lfUnit, char16_t crUnit,
+                                                       uint16_t highBits, bool& wide) {
+  size_t i = 0;
+  const __m256i zero = _mm256_setzero_si256(), lf = _mm256_set1_epi16(short(lfUnit));
+  const __m256i cr = _mm256_set1_epi16(short(crUnit)), high = _mm256_set1_epi16(short(highBits));
+  for (; i + 16 <= n; i += 16) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i hit = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi16(v, zero), _mm256_cmpeq_epi16(v, lf)),
+                                        _mm256_cmpeq_epi16(v, cr));
+    const uint32_t m = uint32_t(_mm256_movemask_epi8(hit));
+    const uint32_t w = ~uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi16(_mm256_and_si256(v, high), zero)));
+    if (m) {
+      const unsigned at = unsigned(__builtin_ctz(m));
+      if (w & ((uint64_t(1) << at) - 1)) wide = true;
+      return i + at / 2;
+    }
+    if (w) wide = true;
+  }
+  return i + FindBreak16Sse2(p + i, n - i, lfUnit, crUnit, highBits, wide);
+}
+#endif
+
+using TFindBreak16 = size_t (*)(const char16_t*, size_t, char16_t, char16_t, uint16_t, bool&);
+
+TFindBreak16 ChooseFindBreak16() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return FindBreak16Avx2;
+#endif
+  return FindBreak16Sse2;
+}
+
+const TFindBreak16 FindBreak16 = ChooseFindBreak16();
+
 // ---- Decoding one line. --------------------------------------------------
 
-// Whether [p, p + n) holds only bytes below 0x80.
-bool IsAscii(const uint8_t* p, size_t n) {
-  size_t i = 0;
-#if defined(__SSE2__)
-  for (; i + 16 <= n; i += 16)
-    if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)))) return false;
-#endif
-  for (; i < n; ++i)
-    if (p[i] >= 0x80) return false;
-  return true;
-}
-
-// Whether the n units at p, read in the given byte order, all lie below
-// 0x100 (the line can then be stored as bytes).
-bool FitsBytes(const char16_t* p, size_t n, bool bigEndian) {
-  const uint16_t highByte = bigEndian ? 0x00FF : 0xFF00;  // as the units sit in memory
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i mask = _mm_set1_epi16(short(highByte));
-  __m128i any = _mm_setzero_si128();
-  for (; i + 8 <= n; i += 8)
-    any = _mm_or_si128(any, _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), mask));
-  if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) != 0xFFFF) return false;
-#endif
-  uint16_t high = 0;
-  for (; i < n; ++i) high |= uint16_t(p[i]) & highByte;
-  return high == 0;
-}
-
-// The low bytes of n units that FitsBytes accepted.
+// The low bytes of n units below 0x100.
 void NarrowUnits(const char16_t* p, size_t n, bool bigEndian, uint8_t* out) {
   size_t i = 0;
 #if defined(__SSE2__)
@@ -192,11 +254,12 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
   const AnsiTables* ansi = codec == TCodec::Ansi ? &Ansi() : nullptr;
   size_t pos = 0;
   while (pos < n) {
-    size_t e = pos + FindBreak(p + pos, n - pos);
+    bool high = false;
+    size_t e = pos + FindBreak(p + pos, n - pos, high);
     bool zeros = false;
     while (e < n && p[e] == 0) {
       zeros = true;
-      e += 1 + FindBreak(p + e + 1, n - e - 1);
+      e += 1 + FindBreak(p + e + 1, n - e - 1, high);
     }
     if (e == n && !final) break;                    // the line goes on
     if (e + 1 == n && p[e] == 13 && !final) break;  // CR: is an LF next?
@@ -204,19 +267,25 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
     const size_t len = e - pos;
     // No byte becomes more than one unit (a four-byte UTF-8 form becomes
     // two), so the line is decoded straight into its place in the list.
-    if (codec == TCodec::AsciiOnly && !IsAscii(line, len)) {
+    if (codec == TCodec::AsciiOnly && high) {
       run.High = true;
       break;
     }
-    if (!zeros && (codec == TCodec::AsciiOnly || IsAscii(line, len))) {
+    if (!zeros && !high) {
       // ASCII is the same in every codec: the line is kept as its bytes.
       std::memcpy(list.ByteLineRoom(len), line, len);
       list.AddDecodedBytes(len);
     } else {
       char16_t* out = list.LineRoom(len);
       size_t units;
-      if (codec == TCodec::Utf8) units = DecodeUtf8(line, len, out);
-      else units = AnsiDecode(*ansi, line, len, out);
+      if (codec == TCodec::Utf8) {
+        units = DecodeUtf8(line, len, out);
+      } else if (codec == TCodec::Ansi) {
+        units = AnsiDecode(*ansi, line, len, out);
+      } else {  // an ASCII line with zero bytes
+        WidenBytes(line, len, out);
+        units = len;
+      }
       if (zeros) MarkZeros(out, units);
       list.AddDecoded(units);
     }
@@ -237,6 +306,7 @@ TRun AddUnitLines(TOVStringList& list, bool bigEndian, const uint8_t* p, size_t 
   // A final odd byte is the low byte of one more unit.
   const size_t units = n / 2 + (final ? n % 2 : 0);
   const char16_t lf = bigEndian ? 0x0A00 : 0x000A, cr = bigEndian ? 0x0D00 : 0x000D;
+  const uint16_t highBits = bigEndian ? 0x00FF : 0xFF00;
   std::vector<char16_t> padded;
   const char16_t* u = reinterpret_cast<const char16_t*>(p);
   if (n % 2 && final) {
@@ -248,16 +318,17 @@ TRun AddUnitLines(TOVStringList& list, bool bigEndian, const uint8_t* p, size_t 
   }
   size_t pos = 0;
   while (pos < units) {
-    size_t e = pos + FindBreak16(u + pos, units - pos, lf, cr);
+    bool wide = false;
+    size_t e = pos + FindBreak16(u + pos, units - pos, lf, cr, highBits, wide);
     bool zeros = false;
     while (e < units && u[e] == 0) {
       zeros = true;
-      e += 1 + FindBreak16(u + e + 1, units - e - 1, lf, cr);
+      e += 1 + FindBreak16(u + e + 1, units - e - 1, lf, cr, highBits, wide);
     }
     if (e == units && !final) break;
     if (e + 1 == units && u[e] == cr && !final) break;
     const size_t len = e - pos;
-    if (!zeros && FitsBytes(u + pos, len, bigEndian)) {
+    if (!zeros && !wide) {
       NarrowUnits(u + pos, len, bigEndian, list.ByteLineRoom(len));
       list.AddDecodedBytes(len);
     } else {

@@ -310,6 +310,16 @@ TEST(HexViewer, FilesOfFourGigabytesGetAWiderOffsetColumnAndScrollToTheEnd) {
   EXPECT_EQ(v.verticalScrollBar()->value(), v.verticalScrollBar()->maximum());
   // The last row (one byte at offset 100000020h) is drawn.
   EXPECT_GT(Ink(v, RowRect(v, v.GetPageRows() - 1, v.HexColumnX(), v.HexColumnX() + v.CellWidth())), 0);
+
+  // A file that grows past 4 GiB while shown widens the column too.
+  const int wide = v.HexColumnX();
+  v.CloseFile();
+  v.SetFileName(small);
+  ASSERT_EQ(v.HexColumnX(), narrow);
+  ASSERT_EQ(::truncate(small.c_str(), off_t(uint64_t(4) << 30) + 33), 0);
+  Key(v, Qt::Key_End);  // the page read finds the new size
+  EXPECT_EQ(v.GetFileSize(), (uint64_t(4) << 30) + 33);
+  EXPECT_EQ(v.HexColumnX(), wide);
 }
 
 TEST(HexViewer, ColoursApplyToTheWholeView) {

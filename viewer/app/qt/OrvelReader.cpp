@@ -1,7 +1,6 @@
 // Program entry of the viewer.
 #include <QIcon>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
@@ -33,11 +32,7 @@ void Run(orvel::TOrvelApplication& app, int argc, char** argv) {
   // The installed desktop entry and icon carry the program's id.
   QGuiApplication::setDesktopFileName(QStringLiteral(ORVEL_APP_ID));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ORVEL_APP_ID)));
-  // Not AppDataLocation: the application name carries the version, and the
-  // user's edited colours and added languages outlive a version.
-  orvel::SetUserDataFolder(
-      (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/OrvelReader"))
-          .toStdString());
+  orvel::SetUserDataFolder(orvel::StandardUserDataFolder());
   orvel::QtPlatformUI ui;
   orvel::SetPlatformUI(&ui);
   struct TRestoreUI {

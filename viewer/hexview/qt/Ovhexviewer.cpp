@@ -59,7 +59,7 @@ void TOVHexViewer::SetFileName(const std::string& name) {
   if (!FPager.HasPageBuffer()) SetPageBufferSize(FPager.GetPageRows());
   // Drawn also when nothing could be read, so no earlier file's rows stay.
   FPager.ReloadPage();
-  if (FPager.TakeResized()) UpdateScrollBar(TScrollBars::sbBoth);
+  TakeResize();
   DrawScreen();
   FireTopIndexChanged();
 }
@@ -80,9 +80,8 @@ void TOVHexViewer::SetTopIndex(int64_t row) {
   verticalScrollBar()->setValue(HexBarPosition(s.New, FPager.GetMaxTopIndex()));
   FSettingBars = false;
 
-  if (FPager.TakeResized()) {
+  if (TakeResize()) {
     // The file changed size under the view: the whole page was reread.
-    UpdateScrollBar(TScrollBars::sbVertical);
     DrawScreen();
   } else if (s.Kind == THexPager::TScrollKind::Whole) {
     if (s.Read) DrawScreen();
@@ -126,11 +125,17 @@ void TOVHexViewer::SetPageBufferSize(int32_t rows) { FPager.SetPageBufferSize(ro
 
 void TOVHexViewer::ReloadPage() {
   if (!FPager.ReloadPage()) return;
+  const bool resized = TakeResize();
   DrawScreen();
-  if (FPager.TakeResized()) {
-    UpdateScrollBar(TScrollBars::sbBoth);
-    FireTopIndexChanged();
-  }
+  if (resized) FireTopIndexChanged();
+}
+
+bool TOVHexViewer::TakeResize() {
+  if (!FPager.TakeResized()) return false;
+  // A file that grew past 4 GiB while shown needs a wider offset column.
+  UpdateMetrics();
+  UpdateScrollBar(TScrollBars::sbBoth);
+  return true;
 }
 
 void TOVHexViewer::FireTopIndexChanged() {

@@ -83,6 +83,9 @@ class TOVHexViewer : public QAbstractScrollArea {
   void SetPageRow();
   void SetPageBufferSize(int32_t rows);
   void ReloadPage();
+  // After a page read that found the file's size changed: the offset column
+  // and the scroll bars follow. False when the size was the same.
+  bool TakeResize();
   void UpdateScrollBar(TScrollBars which);
   void UpdateMetrics();
   void DrawScreen();
