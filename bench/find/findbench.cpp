@@ -10,7 +10,8 @@
 // Printed per file and search, over REPEATS runs of each: our minimum and
 // median (the in-memory scan of the loaded text), GB/s of the stored text
 // scanned at the median (UTF-16, or one byte a unit for lines whose units
-// all lie below 0x100), grep's and rg's minimum and median, and the medians' ratios.
+// all lie below 0x100), grep's and rg's minimum and median, and the
+// medians' ratios.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
