@@ -1,6 +1,8 @@
 // hlbench FILE LANG [REPEATS]: highlights FILE as LANG (with the program
 // folder's syntax files) REPEATS times and builds its page as many times;
 // prints the best time of each (and of loading it) and the throughput in MB/s of input.
+// "stoppable" is the walk again as the window runs it, with a progress that
+// could stop it (the old IDs kept aside until the walk is done).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "platform/FileUtil.h"
+#include "platform/Progress.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Utf.h"
 #include "viewer/document/Ovstrings.h"
@@ -49,8 +52,20 @@ int main(int argc, char** argv) {
     walk = std::min(walk, std::chrono::duration<double>(t1 - t0).count());
     page = std::min(page, std::chrono::duration<double>(t2 - t1).count());
   }
+  struct : IProgress {
+    bool Report(int64_t, int64_t) override { return true; }
+  } goOn;
+  double stoppable = 1e9;
+  for (int i = 0; i < repeats; ++i) {
+    auto t0 = Clock::now();
+    hl.Execute(&lines, &goOn);
+    stoppable = std::min(stoppable, std::chrono::duration<double>(Clock::now() - t0).count());
+  }
   const double mb = double(bytes.size()) / 1e6;
-  std::printf("%s: %.1f MB, load %.2f ms, highlight %.2f ms (%.0f MB/s), page %.2f ms (%.0f MB/s, %.1f MB out)\n",
-              file.c_str(), mb, load * 1e3, walk * 1e3, mb / walk, page * 1e3, mb / page, double(pageSize) / 1e6);
+  std::printf(
+      "%s: %.1f MB, load %.2f ms, highlight %.2f ms (%.0f MB/s), stoppable %.2f ms, page %.2f ms (%.0f MB/s, %.1f MB "
+      "out)\n",
+      file.c_str(), mb, load * 1e3, walk * 1e3, mb / walk, stoppable * 1e3, page * 1e3, mb / page,
+      double(pageSize) / 1e6);
   return 0;
 }

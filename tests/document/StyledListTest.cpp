@@ -175,3 +175,72 @@ TEST(StyledList, AssignAndAddStringsCopyIdsOnlyFromStyledLists) {
   EXPECT_EQ(acc.GetStyleID(4, 3), 42);
   EXPECT_EQ(Ids(acc, 7), Ids(src, 2));
 }
+
+// A highlighting run that may be stopped sets the IDs aside: the lines get
+// fresh zeroed arrays, and either the old IDs come back unchanged or the
+// new ones stay and the old go.
+TEST(StyledList, StylesSetAsideComeBackOrGiveWayToTheNewOnes) {
+  TOVSynStringList l;
+  Fill(l, {u"zero", u"", u"two", u"three"});
+  Paint(l);
+  std::vector<std::vector<int16_t>> before;
+  for (int32_t r = 0; r < l.GetCount(); ++r) before.push_back(Ids(l, r));
+  auto ids = [&] {
+    std::vector<std::vector<int16_t>> now;
+    for (int32_t r = 0; r < l.GetCount(); ++r) now.push_back(Ids(l, r));
+    return now;
+  };
+  auto zeros = [&] {
+    for (int32_t r = 0; r < l.GetCount(); ++r)
+      if (Ids(l, r) != std::vector<int16_t>(size_t(l.GetLength(r)), 0)) return false;
+    return true;
+  };
+  {
+    TOVSynStringList::TStylesAside aside;
+    l.SetStylesAside(aside);
+    EXPECT_TRUE(zeros());
+    l.SetStyleID(0, 1, 77);
+    l.GetStylesForWrite(3)[4] = 78;
+    EXPECT_TRUE(l.RestoreStyles(aside));
+    EXPECT_EQ(ids(), before);
+    // The list goes on with the old arrays: they are freed and replaced as
+    // its own.
+    l.Set(3, u"tree");
+    EXPECT_EQ(Ids(l, 3), std::vector<int16_t>(4, 0));
+  }
+  {
+    TOVSynStringList::TStylesAside aside;
+    l.SetStylesAside(aside);
+    l.SetStyleID(2, 2, 9);
+  }  // dropped: the new IDs stay
+  EXPECT_EQ(Ids(l, 2), std::vector<int16_t>({0, 0, 9}));
+  EXPECT_EQ(Ids(l, 0), std::vector<int16_t>(4, 0));
+  l.Delete(0);
+  l.ClearStyles();
+  EXPECT_TRUE(zeros());
+  {
+    // Nothing written: nothing to keep, and the IDs come back as zeros.
+    TOVSynStringList::TStylesAside aside;
+    l.SetStylesAside(aside);
+    EXPECT_FALSE(aside.Kept);
+    l.SetStyleID(1, 0, 5);
+    EXPECT_TRUE(l.RestoreStyles(aside));
+    EXPECT_TRUE(zeros());
+  }
+  // Lines added or replaced meanwhile: the old arrays no longer fit them,
+  // so every ID reads 0 and the list stays whole.
+  for (int change = 0; change < 2; ++change) {
+    Paint(l);
+    TOVSynStringList::TStylesAside aside;
+    l.SetStylesAside(aside);
+    if (change == 0) l.Add(u"added");
+    else l.Set(0, u"replaced");
+    l.SetStyleID(0, 0, 3);
+    EXPECT_FALSE(l.RestoreStyles(aside)) << change;
+    EXPECT_TRUE(zeros()) << change;
+    l.Delete(0);
+    l.Add(u"more");
+  }
+  l.Clear();
+  EXPECT_EQ(l.GetCount(), 0);
+}

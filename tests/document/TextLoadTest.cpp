@@ -594,3 +594,27 @@ TEST_F(TextLoad, CancelLeavesTheListAsItWasBefore) {
     EXPECT_GT(l.GetCount(), 100000);
   }
 }
+
+// A first non-ASCII character that may be either encoding sends the load
+// over the rest of the file to see whether it is all UTF-8 before any line
+// is decoded; that pass asks the progress too and stops when told.
+TEST_F(TextLoad, TheUtf8CheckOfTheRestReportsAndCancelLeavesTheListAsItWas) {
+  test::TempDir dir;
+  std::string text = "caf\xC3\xA9\n";
+  while (text.size() < (3u << 20)) text += "line of text " + std::to_string(text.size()) + "\n";
+  const std::string path = dir.Write("late.txt", text);
+  TOVSynStringList l;
+  l.LoadFromFile(dir.Write("small.txt", "\xEF\xBB\xBFone\ntwo\n"), teAuto);
+  FakeProgress stop(3);
+  EXPECT_FALSE(l.LoadFromFile(path, teAuto, &stop));
+  ASSERT_EQ(stop.Reports.size(), 3u);
+  EXPECT_EQ(stop.Reports[2].first, 0) << "stopped in the check, before any line was decoded";
+  EXPECT_EQ(LinesOf(l), Lines({u"one", u"two"}));
+  EXPECT_EQ(l.GetEncoding(), teUtf8);
+  FakeProgress whole;
+  EXPECT_TRUE(l.LoadFromFile(path, teAuto, &whole));
+  EXPECT_EQ(l.GetEncoding(), teUtf8);
+  EXPECT_EQ(l.GetView(0), u"café");
+  EXPECT_EQ(whole.Reports.back().first, int64_t(text.size()));
+  for (size_t i = 1; i < whole.Reports.size(); ++i) EXPECT_LE(whole.Reports[i - 1].first, whole.Reports[i].first);
+}

@@ -159,9 +159,22 @@ TEST_F(HighlighterTest, RefreshRereadsEveryUsedSlot) {
   EXPECT_EQ(hl.GetStyles(ssNumber).Text, 0xFF0000u);
 }
 
-TEST_F(HighlighterTest, ProgressReachesTheEndOrStopsTheRunWithNoStylesLeft) {
+// Every ID of the document, row after row.
+std::vector<int16_t> AllIds(const TOVSynStringList& lines) {
+  std::vector<int16_t> ids;
+  for (int32_t row = 0; row < lines.GetCount(); ++row)
+    if (const int16_t* p = lines.GetStyles(row)) ids.insert(ids.end(), p, p + lines.GetLength(row));
+  return ids;
+}
+
+std::string LongDocument() {
   std::string text;
   for (int i = 0; i < 60000; ++i) text += i % 3 ? "int x = 1; // c\n" : "/* one\ntwo */ \"s\"\n";
+  return text;
+}
+
+TEST_F(HighlighterTest, ProgressReachesTheEndOrAStoppedRunLeavesTheIdsAsBefore) {
+  const std::string text = LongDocument();
   TOVSynHighlighter hl(folder.Path());
   hl.SetLang(u"T");
   TOVSynStringList plain;
@@ -180,19 +193,64 @@ TEST_F(HighlighterTest, ProgressReachesTheEndOrStopsTheRunWithNoStylesLeft) {
   EXPECT_EQ(whole.Reports.back().first, reported.GetCount());
   for (size_t i = 1; i < whole.Reports.size(); ++i) EXPECT_LT(whole.Reports[i - 1].first, whole.Reports[i].first);
 
+  // Stopped on a highlighted document: its IDs stay, byte for byte.
+  const std::vector<int16_t> ids = AllIds(reported);
   FakeProgress stop(3);
   EXPECT_FALSE(hl.Execute(&reported, &stop));
   EXPECT_TRUE(hl.GetStopped());
   EXPECT_EQ(stop.Reports.size(), 3u);
-  bool unstyled = true;
-  for (int32_t row = 0; row < reported.GetCount(); ++row)
-    for (int32_t col = 0; col < reported.GetLength(row); ++col)
-      unstyled = unstyled && reported.GetStyleID(row, col) == 0;
-  EXPECT_TRUE(unstyled);
+  EXPECT_TRUE(AllIds(reported) == ids);
+  // Stopped on a document never highlighted: no ID is left from the run.
+  TOVSynStringList fresh;
+  FillLines(fresh, text);
+  FakeProgress stopFresh(3);
+  EXPECT_FALSE(hl.Execute(&fresh, &stopFresh));
+  EXPECT_TRUE(AllIds(fresh) == std::vector<int16_t>(ids.size(), 0));
   // The next run without a progress colours the whole document again.
-  EXPECT_TRUE(hl.Execute(&reported));
+  EXPECT_TRUE(hl.Execute(&fresh));
   EXPECT_FALSE(hl.GetStopped());
-  EXPECT_EQ(RenderMarks(reported), marks);
+  EXPECT_EQ(RenderMarks(fresh), marks);
+}
+
+// A change of language that the user stops leaves the language shown
+// before: its name, slots, colours, IDs, and the row ExecuteFrom resumes at.
+TEST_F(HighlighterTest, AStoppedChangeOfLanguageKeepsTheLanguageBefore) {
+  folder.Add("T.sty", "Number=#FF0000\n");
+  folder.Add("Q.syn", "LineComment1=#\n#Item \"K\"\nx\n");
+  folder.Add("Q.sty", "Number=#00FF00\n");
+  const std::string text = LongDocument();
+  TOVSynHighlighter hl(folder.Path());
+  hl.SetLang(u"T");
+  TOVSynStringList lines;
+  FillLines(lines, text);
+  ASSERT_TRUE(hl.Execute(&lines));
+  const std::vector<int16_t> ids = AllIds(lines);
+
+  for (const char16_t* other : {u"Q", u"T"}) {  // another language, and the same one read anew
+    folder.Add("T.sty", "Number=#0000FF\n");
+    FakeProgress stop(3);
+    EXPECT_FALSE(hl.ExecuteLang(&lines, other, &stop));
+    EXPECT_TRUE(hl.GetStopped());
+    EXPECT_EQ(hl.GetLang(), u"T");
+    EXPECT_EQ(hl.GetLangCount(), 1);
+    EXPECT_EQ(hl.GetStyles(ssNumber).Text, 0x0000FFu) << "the colours read before";
+    EXPECT_TRUE(AllIds(lines) == ids);
+    folder.Add("T.sty", "Number=#FF0000\n");
+  }
+  // Lines added after the stop are highlighted from where the walk stood
+  // (a whole walk would show the busy cursor).
+  ScopedFakeUI ui;
+  lines.Add(u"int y;");
+  ASSERT_TRUE(hl.ExecuteFrom(&lines, lines.GetCount() - 1));
+  EXPECT_EQ(lines.GetStyleID(lines.GetCount() - 1, 0), 7);
+  EXPECT_EQ(ui.busyCalls, 0);
+
+  // Not stopped, the new language takes over.
+  FakeProgress whole;
+  ASSERT_TRUE(hl.ExecuteLang(&lines, u"Q", &whole));
+  EXPECT_EQ(hl.GetLang(), u"Q");
+  EXPECT_EQ(hl.GetStyles(ssNumber).Text, 0x00FF00u);
+  EXPECT_EQ(lines.GetStyleID(0, 0), 0) << "no block comment in Q";
 }
 
 }  // namespace

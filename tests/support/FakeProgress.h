@@ -1,7 +1,9 @@
 #pragma once
 // A progress that records every report and answers stop from report number
-// StopAt (1-based) on; 0: never.
+// StopAt (1-based) on; 0: never. And one that runs something at its second
+// report, as the event loop may while a long task shows its progress.
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,16 @@ struct FakeProgress : IProgress {
   }
   int StopAt;
   std::vector<std::pair<int64_t, int64_t>> Reports;
+};
+
+struct ProgressThatRuns : IProgress {
+  explicit ProgressThatRuns(std::function<void()> run) : Run(std::move(run)) {}
+  bool Report(int64_t, int64_t) override {
+    if (++Reports == 2) Run();
+    return true;
+  }
+  std::function<void()> Run;
+  int Reports = 0;
 };
 
 }  // namespace orvel::test

@@ -251,6 +251,8 @@ class TOVStringList {
   bool LoadDecompressed(int fd, TCompression format, TOVTextEncoding encoding, IProgress* progress);
   void SetEncoding(TOVTextEncoding value) { FEncoding = value; }
   void SetBigEndian(bool value) { FBigEndian = value; }
+  // The arena of the lines' style arrays (the styled list sets it aside).
+  TUnitArena& StyleArena() { return FStyles; }
 
  private:
   friend class TOVTextLoader;
@@ -356,6 +358,28 @@ class TOVSynStringList : public TOVStringList {
   void AddStrings(const TOVStringList& strings) override;
   // The new text gets a zeroed style array of its length.
   void Set(int32_t index, std::u16string_view s) override;
+
+  // ---- Style arrays set aside (a highlighting run that may be stopped). --
+  // The IDs of every line, kept while the lines carry fresh arrays.
+  struct TStylesAside {
+    TUnitArena Styles{true};
+    std::vector<int16_t*> Rows;  // each line's kept array (null for empty lines)
+    int32_t Count = 0;           // the lines they belong to
+    uint64_t Edits = 0;
+    bool Kept = false;     // false: no ID was written, all of them read 0
+    bool Cleared = false;  // there was no memory to keep them: cleared
+  };
+  // Gives every line a fresh zeroed array and keeps the present ones in
+  // aside (which must be new). Fresh arrays cost no memory until written;
+  // when no ID can have been written, nothing is kept. Without the memory
+  // to keep them, the IDs are cleared in place instead.
+  void SetStylesAside(TStylesAside& aside);
+  // Brings the kept IDs back, dropping the arrays given since (every ID is
+  // 0 when nothing was kept). False, with every ID 0, when the lines have
+  // changed since they were set aside or the IDs could not be kept. The
+  // aside holds nothing afterwards; dropping it instead keeps the new IDs
+  // and frees the old ones.
+  bool RestoreStyles(TStylesAside& aside);
 
  private:
   bool GetStyled() const override { return true; }

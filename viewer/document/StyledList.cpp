@@ -4,6 +4,7 @@
 #include "viewer/document/Ovstrings.h"
 
 #include <algorithm>
+#include <new>
 
 namespace orvel {
 
@@ -88,6 +89,60 @@ void TOVSynStringList::Assign(const TOVStringList& source) {
     throw;
   }
   EndUpdate();
+}
+
+// ---- Style arrays set aside. ----------------------------------------------
+
+void TOVSynStringList::SetStylesAside(TStylesAside& aside) {
+  const int32_t n = GetCount();
+  aside.Count = n;
+  aside.Edits = GetEditCount();
+  if (!FStylesWritten) return;
+  try {
+    aside.Rows.resize(size_t(n));
+  } catch (const std::bad_alloc&) {
+    ClearStyles();
+    aside.Cleared = true;
+    return;
+  }
+  StyleArena().Swap(aside.Styles);  // the lines' arrays now lie in aside
+  int32_t row = 0;
+  try {
+    for (; row < n; ++row) {
+      TLineSlot& s = Slot(row);
+      if (!s.Length) continue;
+      int16_t* fresh = reinterpret_cast<int16_t*>(StyleArena().Alloc(size_t(s.Length)));
+      aside.Rows[size_t(row)] = s.Styles;
+      s.Styles = fresh;
+    }
+  } catch (const EOutOfMemory&) {
+    for (int32_t r = 0; r < row; ++r)
+      if (Slot(r).Length) Slot(r).Styles = aside.Rows[size_t(r)];
+    StyleArena().Swap(aside.Styles);
+    aside.Styles.Clear();
+    aside.Rows = {};
+    ClearStyles();
+    aside.Cleared = true;
+    return;
+  }
+  aside.Kept = true;
+  FStylesWritten = false;
+}
+
+bool TOVSynStringList::RestoreStyles(TStylesAside& aside) {
+  const bool same = GetCount() == aside.Count && GetEditCount() == aside.Edits && !aside.Cleared;
+  if (aside.Kept && same) {
+    for (int32_t row = 0; row < aside.Count; ++row)
+      if (Slot(row).Length) Slot(row).Styles = aside.Rows[size_t(row)];
+    StyleArena().Swap(aside.Styles);  // the arrays given since go with aside
+    FStylesWritten = true;
+  } else {
+    ClearStyles();
+  }
+  aside.Styles.Clear();
+  aside.Rows = {};
+  aside.Kept = false;
+  return same;
 }
 
 }  // namespace orvel

@@ -104,6 +104,7 @@ class TOVTextLoader {
   const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(FStore.get()); }
   size_t Held() const { return FEnd - FStart; }
   bool Fill(size_t atLeast);
+  // Both may be stopped by the progress (FStopped then says so).
   TCodec DecideAnsiOrUtf8();
   bool RestIsUtf8(size_t from);
   void CheckBudget() const;
@@ -126,6 +127,7 @@ class TOVTextLoader {
   size_t FStart = 0, FEnd = 0;
   int64_t FRead = 0;  // bytes of the file read so far
   bool FEof = false;  // every byte up to the file's end is in FStore
+  bool FStopped = false;
 };
 
 // Reads until at least atLeast bytes are held or the file ends. False on a
@@ -175,7 +177,10 @@ TCodec TOVTextLoader::DecideAnsiOrUtf8() {
 
 // Whether the text from byte from of the piece to the file's end is
 // well-formed UTF-8. The part of the file not yet read is checked with
-// positioned reads, leaving the reading where it is.
+// positioned reads, leaving the reading where it is. Between pieces the
+// progress is asked as the decoding asks it (nothing more is decoded
+// meanwhile, so the bytes decoded are reported again); told to stop, the
+// check ends with FStopped set.
 bool TOVTextLoader::RestIsUtf8(size_t from) {
   // Checks len bytes of p that may end in a cut sequence; false when bad.
   bool bad = false;
@@ -189,6 +194,10 @@ bool TOVTextLoader::RestIsUtf8(size_t from) {
   std::vector<uint8_t> piece(kPiece + 4);
   std::memcpy(piece.data(), Bytes() + FEnd - carry, carry);
   for (int64_t at = FRead; at < FSize;) {
+    if (!Report(FRead - int64_t(Held()))) {
+      FStopped = true;
+      return false;
+    }
     ssize_t got = ::pread(FFd, piece.data() + carry, size_t(std::min<int64_t>(kPiece, FSize - at)), at);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
@@ -254,6 +263,7 @@ bool TOVTextLoader::Load(TOVTextEncoding encoding) {
       FStart += run.Consumed;
       if (run.High) {
         codec = DecideAnsiOrUtf8();
+        if (FStopped) return false;
         detected = codec == TCodec::Utf8 ? teUtf8 : teAscii;
         continue;
       }

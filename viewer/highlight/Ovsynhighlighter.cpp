@@ -1,6 +1,7 @@
 #include "viewer/highlight/Ovsynhighlighter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Compare.h"
 #include "platform/PlatformUI.h"
@@ -99,20 +100,49 @@ std::u16string TOVSynHighlighter::GetStyleNameOf(int16_t globalID) const {
 bool TOVSynHighlighter::Execute(TOVSynStringList* lines, IProgress* progress) {
   FStopped = false;
   if (FSynDir.empty() || FLangName.empty() || FLangNames.empty()) return false;
-  FLines = lines;
-  FResumeRow = -1;
+  TOVSynStringList* const previousLines = std::exchange(FLines, lines);
+  const int32_t previousResume = std::exchange(FResumeRow, -1);
   const int32_t count = lines->GetCount();
   if (count == 0) return true;
   BusyCursor busy;
-  lines->ClearStyles();
+  // A run that cannot be stopped clears the IDs in place; one that can
+  // keeps the present IDs aside until it is done.
+  TOVSynStringList::TStylesAside previous;
+  if (progress) lines->SetStylesAside(previous);
+  else lines->ClearStyles();
   FProgress = progress;
   FStopped = progress && !progress->Report(0, count);
   if (!FStopped) Walk(0);
   if (progress && !FStopped) FStopped = !progress->Report(count, count);
   FProgress = nullptr;
   if (!FStopped) return true;
-  lines->ClearStyles();
-  FResumeRow = -1;
+  FStylesBack = lines->RestoreStyles(previous);
+  // With the IDs, the row a later ExecuteFrom takes up is back too.
+  FLines = FStylesBack ? previousLines : lines;
+  FResumeRow = FStylesBack ? previousResume : -1;
+  return false;
+}
+
+void TOVSynHighlighter::SwapLang(TLangState& state) {
+  std::swap(FLangName, state.LangName);
+  for (int i = 0; i < kMaxLangSlots; ++i) {
+    std::swap(FSyntax[i], state.Syntax[i]);
+    std::swap(FStyles[i], state.Styles[i]);
+  }
+  std::swap(FLangNames, state.LangNames);
+  std::swap(FLines, state.Lines);
+  std::swap(FResumeRow, state.ResumeRow);
+}
+
+bool TOVSynHighlighter::ExecuteLang(TOVSynStringList* lines, std::u16string_view name, IProgress* progress) {
+  TLangState previous;
+  SwapLang(previous);  // no language now, so SetLang reads every file
+  SetLang(name);
+  const bool done = Execute(lines, progress);
+  if (!FStopped) return done;
+  SwapLang(previous);
+  // IDs cleared for lines that changed meanwhile fit no language.
+  if (!FStylesBack) SetLang(u"");
   return false;
 }
 

@@ -45,9 +45,16 @@ class TOVSynHighlighter {
   // Highlights lines completely. False when there is no language (or no
   // syntax folder); true otherwise, also for an empty list. With a
   // progress, the rows walked are reported; when it says stop, the run
-  // ends, every style is cleared, GetStopped says so and false is returned.
+  // ends, GetStopped says so and false is returned: every ID is then as
+  // before the run (the run writes into fresh arrays and drops the old ones
+  // only when it is done), or 0 where the lines changed meanwhile.
   bool Execute(TOVSynStringList* lines, IProgress* progress = nullptr);
   bool GetStopped() const { return FStopped; }
+  // Chooses a language, its files read anew even when it is the one in
+  // use, and highlights lines with it, as SetLang and Execute do. Stopped,
+  // the language and slots in use before are back as they were with the
+  // IDs (no language when the lines changed meanwhile).
+  bool ExecuteLang(TOVSynStringList* lines, std::u16string_view name, IProgress* progress);
   // After lines were added at the end, or the last line replaced, from line
   // fromLine on: highlights again only from the last line start at which
   // the previous walk stood outside every construct, giving the same IDs as
@@ -81,6 +88,17 @@ class TOVSynHighlighter {
   void ParseHTML(const char16_t* lang, const char16_t* endText, int32_t& col, int32_t& row);
 
  private:
+  // The language in use with its slots, set aside during ExecuteLang.
+  struct TLangState {
+    std::u16string LangName;
+    std::unique_ptr<TOVSynLangSyntax> Syntax[kMaxLangSlots];
+    std::unique_ptr<TOVSynLangStyle> Styles[kMaxLangSlots];
+    std::vector<std::u16string> LangNames;
+    TOVSynStringList* Lines = nullptr;
+    int32_t ResumeRow = -1;
+  };
+  void SwapLang(TLangState& state);
+
   void LoadSlot(int32_t slot);
   void FreeSlots();
   std::string LangFile(const std::u16string& lang, const char* ext) const;
@@ -104,6 +122,7 @@ class TOVSynHighlighter {
   IProgress* FProgress = nullptr;
   int32_t FReportAt = 0;  // the row past which the next report is made
   bool FStopped = false;
+  bool FStylesBack = false;  // a stopped run's IDs are those before it
   // The last row that the document's own walk began outside every
   // construct (ExecuteFrom resumes there); -1 while none is known. FResumeRow
   // is the row of the walk under way, FResumable whether it records rows.

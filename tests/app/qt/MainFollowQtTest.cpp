@@ -11,6 +11,7 @@
 #include "app/qt/MainFormSupport.h"
 #include "platform/StringTable.h"
 #include "platform/qt/QtWide.h"
+#include "support/FakeProgress.h"
 #include "support/Gzip.h"
 #include "viewer/hexview/qt/Ovhexviewer.h"
 #include "viewer/textview/qt/Ovsyntextviewer.h"
@@ -199,4 +200,34 @@ TEST(CompressedFile, ARotatedLogWithoutExtensionIsText) {
   form->OpenFile(path, teAuto);
   EXPECT_FALSE(form->Viewer->isHidden());
   EXPECT_EQ(form->Viewer->GetLines().GetCount(), 50);
+}
+
+// The watch's timer also fires while a long pass (highlighting, wrapping)
+// shows its progress; the lines that arrive then wait for the pass to end,
+// instead of changing the document under it.
+TEST(FollowFile, LinesWaitWhileALongPassRuns) {
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += i % 2 ? "int x = 1; /* c */\n" : "// comment\n";
+  FollowedWindow w(text, "long.cpp");
+  w.form->FollowFile1->trigger();
+  ASSERT_TRUE(w.form->GetFollowing());
+  const int32_t count = w.viewer().GetLines().GetCount();
+  int32_t countDuringPass = -1;
+  for (const auto pass : {TOVSynTextViewer::TLongPass::Highlight, TOVSynTextViewer::TLongPass::Wrap}) {
+    w.viewer().OnLongPass = [&](TOVSynTextViewer::TLongPass) {
+      return std::make_unique<test::ProgressThatRuns>([&] {
+        Append(w.path, "int z;\n");
+        w.form->FollowFileChanged();
+        countDuringPass = w.viewer().GetLines().GetCount();
+      });
+    };
+    if (pass == TOVSynTextViewer::TLongPass::Highlight) w.viewer().RefreshStyle();
+    else w.viewer().SetWordWrap(true);
+    EXPECT_EQ(countDuringPass, count);
+  }
+  w.viewer().OnLongPass = nullptr;
+  w.form->FollowFileChanged();
+  EXPECT_EQ(w.viewer().GetLines().GetCount(), count + 2);
+  EXPECT_EQ(w.LastLine(), u"int z;");
+  EXPECT_EQ(w.viewer().GetLines().GetStyleID(count, 0), w.viewer().GetLines().GetStyleID(1, 0));
 }

@@ -18,6 +18,7 @@
 #include "platform/StringTable.h"
 #include "platform/Utf.h"
 #include "platform/qt/QtColor.h"
+#include "support/FakeProgress.h"
 #include "support/HangGuard.h"
 #include "viewer/app/IniFile.h"
 #include "viewer/app/qt/Find.h"
@@ -548,6 +549,53 @@ TEST(MainFormMenus, SyntaxHighlightingMenuFromTheRegistry) {
   EXPECT_EQ(form->Viewer->GetSynLang(), u"");
   form->miSyntaxHighlightingClick();
   EXPECT_TRUE(form->None1->isChecked());
+}
+
+// Another language chosen for a long C++ file, its highlighting stopped by
+// the user: C++ stays, ticked in the menu and named in the status bar.
+TEST(MainFormMenus, AStoppedLanguageChangeKeepsTheLanguageShown) {
+  MainFormFolder folder;
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += i % 2 ? "int x = 1; /* c */\n" : "// comment\n";
+  const std::string path = folder.Dir.Write("long.cpp", text);
+  auto form = folder.Show();
+  form->OpenFile(path, orvel::teAuto);
+  ASSERT_EQ(form->Viewer->GetSynLang(), u"C++");
+  const QString status = form->StatusPanel1->text(), caption = form->windowTitle();
+  const int16_t id = form->Viewer->GetLines().GetStyleID(0, 0);
+  ASSERT_NE(id, 0);
+  QAction* cpp = nullptr;
+  QAction* python = nullptr;
+  for (QAction* item : form->SynLangGroup->actions()) {
+    if (item->data().toString() == QStringLiteral("C++")) cpp = item;
+    if (item->data().toString() == QStringLiteral("Python")) python = item;
+  }
+  ASSERT_TRUE(cpp && python);
+  form->Viewer->OnLongPass = [](orvel::TOVSynTextViewer::TLongPass) {
+    return std::make_unique<orvel::test::FakeProgress>(3);
+  };
+  python->trigger();
+  EXPECT_EQ(form->Viewer->GetSynLang(), u"C++");
+  EXPECT_TRUE(cpp->isChecked());
+  EXPECT_FALSE(python->isChecked());
+  EXPECT_EQ(form->StatusPanel1->text(), status);
+  EXPECT_EQ(form->windowTitle(), caption);
+  EXPECT_EQ(form->Viewer->GetLines().GetStyleID(0, 0), id);
+  // A close asked for while the pass runs (the event loop runs under its
+  // progress) is refused: it would empty the document under the pass.
+  bool closed = true;
+  form->Viewer->OnLongPass = [&](orvel::TOVSynTextViewer::TLongPass) {
+    return std::make_unique<orvel::test::ProgressThatRuns>([&] { closed = form->close(); });
+  };
+  form->Viewer->RefreshStyle();
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(form->GetFileName(), path);
+  // Not stopped, Python takes over.
+  form->Viewer->OnLongPass = nullptr;
+  python->trigger();
+  EXPECT_EQ(form->Viewer->GetSynLang(), u"Python");
+  EXPECT_TRUE(python->isChecked());
+  EXPECT_NE(form->StatusPanel1->text(), status);
 }
 
 TEST(MainFormMenus, CtrlKeysScrollAndEscapeFollowsTheSetting) {

@@ -281,5 +281,51 @@ TEST_F(Viewer, AStoppedLongPassLeavesTheTextUnwrappedAndPlain) {
   EXPECT_NE(v->GetLines().GetStyleID(1, 0), 0);
 }
 
+// A highlighting command on a document shown with a language (another
+// language, the same one read anew, highlighting switched on) that the user
+// stops leaves the viewer as it was: language, IDs, colours, the screen.
+TEST_F(Viewer, AStoppedHighlightingCommandLeavesTheViewerAsItWas) {
+  dir.Write("syntax/Other.syn", "LineComment1=x\n");
+  dir.Write("syntax/Other.sty", "Normal=#FFFFFF,#000080\n");
+  std::vector<std::u16string> lines;
+  for (int i = 0; i < 100000; ++i) lines.push_back(i % 2 ? u"/* a comment */ x" : u"plain x");
+  Load(lines);
+  v->SetSynLang(u"Test");
+  ASSERT_TRUE(v->GetStyledDrawing());
+  const QImage screen = v->BackBuffer().copy();
+  const TColor color = v->GetColor();
+  auto firstIds = [&] {
+    std::vector<int16_t> ids;
+    for (int32_t row = 0; row < 4; ++row)
+      for (int32_t col = 0; col < v->GetLines().GetLength(row); ++col) ids.push_back(v->GetLines().GetStyleID(row, col));
+    return ids;
+  };
+  const std::vector<int16_t> ids = firstIds();
+  ASSERT_NE(ids[7], 0);  // the comment opened on row 1
+  auto asBefore = [&](const char* what) {
+    EXPECT_EQ(v->GetSynLang(), u"Test") << what;
+    EXPECT_TRUE(v->GetStyledDrawing()) << what;
+    EXPECT_EQ(v->GetColor(), color) << what;
+    EXPECT_EQ(firstIds(), ids) << what;
+    EXPECT_TRUE(v->BackBuffer() == screen) << what;
+  };
+  v->OnLongPass = [](TOVSynTextViewer::TLongPass) { return std::make_unique<test::FakeProgress>(3); };
+
+  v->SetSynLang(u"Other");
+  asBefore("another language");
+  dir.Write("syntax/Test.sty", "Normal=#FFFFFF,#800000\nComment=#FF0000,#000000\n");
+  v->RefreshStyle();
+  asBefore("the language read anew");
+  v->SetEnableHighlighting(false);
+  EXPECT_FALSE(v->GetStyledDrawing());
+  v->SetEnableHighlighting(true);
+  EXPECT_FALSE(v->GetEnableHighlighting()) << "switched on, stopped: off as before";
+  EXPECT_FALSE(v->GetStyledDrawing());
+  v->OnLongPass = nullptr;
+  v->SetEnableHighlighting(true);
+  EXPECT_TRUE(v->GetStyledDrawing());
+  EXPECT_NE(v->GetColor(), color) << "the colours read anew";
+}
+
 }  // namespace
 }  // namespace orvel

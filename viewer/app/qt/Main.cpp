@@ -138,7 +138,9 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (FExporting) {
+  // Refused while a pass over the document runs the event loop under its
+  // progress: the close would empty the document under it.
+  if (FExporting || Viewer->GetInLongPass()) {
     event->ignore();
     return;
   }

@@ -84,7 +84,10 @@ void TMainForm::ShowFollowNote(int textId) {
 }
 
 void TMainForm::FollowFileChanged() {
-  if (!GetFollowing()) return;
+  // While a pass over the document lets the event loop run (its progress
+  // shows), the new lines wait for the watch's next look: the pass holds
+  // views of the lines.
+  if (!GetFollowing() || Viewer->GetInLongPass()) return;
   // The note about new lines goes once the user has come down to them.
   if (FFollowNote == 30 && Viewer->IsAtEnd()) ShowFollowNote(0);
   switch (FFollower->Check()) {

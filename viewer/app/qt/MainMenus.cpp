@@ -210,6 +210,9 @@ void TMainForm::SynLangClick(QAction* item) {
   const QString name = item->data().toString();
   if (item == None1 || name == QStringLiteral("None")) Viewer->SetSynLang({});
   else Viewer->SetSynLang(name.toStdU16String());
+  // A highlighting stopped by the user keeps the language that was shown:
+  // the tick goes back to it.
+  miSyntaxHighlightingClick();
   ShowDocumentPanel();
 }
 

@@ -63,18 +63,41 @@ TOVSynTextViewer::~TOVSynTextViewer() {
 
 bool TOVSynTextViewer::Updating() const { return FLines->GetUpdating(); }
 
-// Highlights the whole document; the open styles are then collected once,
-// so that drawing anywhere in the document costs the same.
+// Highlights the whole document after its lines changed; the open styles
+// are then collected once, so that drawing anywhere in the document costs
+// the same. Stopped by the user, the new lines stay plain: no language.
 void TOVSynTextViewer::Execute() {
   const std::unique_ptr<IProgress> progress = MakeProgress(TLongPass::Highlight);
   FHighlighter->Execute(FLines.get(), progress.get());
   if (FHighlighter->GetStopped()) {
     FSynLang.clear();
     FHighlighter->SetLang(u"");
-    ApplyStyledDrawing(false);
+    ApplyStyledDrawing();
   }
   FOpenStyles.Invalidate();
   if (FStyledDrawing) FOpenStyles.Build(*FSource);
+}
+
+// Highlights the document shown with language name (its files read anew),
+// as the user asked, after switching highlighting on when switchedOn.
+// Stopped by the user, the viewer is as before: the language, its colours,
+// every ID (and so the open styles collected from them) and the switch.
+void TOVSynTextViewer::Rehighlight(const std::u16string& name, bool switchedOn) {
+  const std::unique_ptr<IProgress> progress = MakeProgress(TLongPass::Highlight);
+  FHighlighter->ExecuteLang(FLines.get(), name, progress.get());
+  if (!FHighlighter->GetStopped()) {
+    FSynLang = name;
+    ApplyStyledDrawing();
+    FOpenStyles.Invalidate();
+    if (FStyledDrawing) FOpenStyles.Build(*FSource);
+    return;
+  }
+  if (switchedOn) FEnableHighlighting = false;
+  if (FHighlighter->GetLang().empty()) {  // no language before, or its IDs could not come back
+    FSynLang.clear();
+    FOpenStyles.Invalidate();
+  }
+  ApplyStyledDrawing();
 }
 
 void TOVSynTextViewer::SetLineHeight() {
@@ -82,8 +105,30 @@ void TOVSynTextViewer::SetLineHeight() {
   UpdateScrollBar(TScrollBars::sbVertical);
 }
 
+namespace {
+
+// The progress of a pass, counted in the viewer's passes under way for as
+// long as it lives.
+class TCountedProgress : public IProgress {
+ public:
+  TCountedProgress(std::unique_ptr<IProgress> progress, int32_t& passes)
+      : FProgress(std::move(progress)), FPasses(passes) {
+    ++FPasses;
+  }
+  ~TCountedProgress() override { --FPasses; }
+  bool Report(int64_t done, int64_t total) override { return FProgress->Report(done, total); }
+
+ private:
+  std::unique_ptr<IProgress> FProgress;
+  int32_t& FPasses;
+};
+
+}  // namespace
+
 std::unique_ptr<IProgress> TOVSynTextViewer::MakeProgress(TLongPass pass) const {
-  return OnLongPass ? OnLongPass(pass) : nullptr;
+  std::unique_ptr<IProgress> progress = OnLongPass ? OnLongPass(pass) : nullptr;
+  if (!progress) return nullptr;
+  return std::make_unique<TCountedProgress>(std::move(progress), FLongPasses);
 }
 
 void TOVSynTextViewer::MakeWrapedLines(bool redraw, bool keepTopInRange) {
@@ -252,37 +297,35 @@ void TOVSynTextViewer::SetLines(const TOVStringList& source) { FLines->Assign(so
 
 // Style colours on when highlighting is on and a language is chosen; the
 // background then is the Normal style's.
-void TOVSynTextViewer::ApplyStyledDrawing(bool execute) {
-  if (!FEnableHighlighting || FSynLang.empty()) {
-    FStyledDrawing = false;
-    FColor = FBackColor;
-    return;
-  }
-  FStyledDrawing = true;
-  FColor = StyleColors(0).Back;
-  if (execute) Execute();
+void TOVSynTextViewer::ApplyStyledDrawing() {
+  FStyledDrawing = FEnableHighlighting && !FSynLang.empty();
+  FColor = FStyledDrawing ? StyleColors(0).Back : FBackColor;
 }
 
 void TOVSynTextViewer::SetSynLang(const std::u16string& name) {
   if (name == FSynLang) return;
-  FSynLang = name;
-  FHighlighter->SetLang(name);
-  ApplyStyledDrawing(!Updating());
+  // Lines on their way are highlighted when they arrive (LinesChange).
+  if (FEnableHighlighting && !name.empty() && !Updating()) {
+    Rehighlight(name, false);
+  } else {
+    FSynLang = name;
+    FHighlighter->SetLang(name);
+    ApplyStyledDrawing();
+  }
   DrawScreen(true);
 }
 
 void TOVSynTextViewer::SetEnableHighlighting(bool value) {
   if (value == FEnableHighlighting) return;
   FEnableHighlighting = value;
-  ApplyStyledDrawing(true);
+  if (value && !FSynLang.empty()) Rehighlight(FSynLang, true);
+  else ApplyStyledDrawing();
   DrawScreen(true);
 }
 
 void TOVSynTextViewer::RefreshStyle() {
   if (!FEnableHighlighting || FSynLang.empty()) return;
-  FHighlighter->SetLang(u"");
-  FHighlighter->SetLang(FSynLang);
-  ApplyStyledDrawing(true);
+  Rehighlight(FSynLang, false);
   DrawScreen(true);
 }
 

@@ -164,11 +164,17 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   std::function<void(TOVSynTextViewer*, QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;
 
   // The long passes over the whole document report through the progress
-  // this makes, when it is set, and may be stopped there: a stopped re-wrap
-  // turns word wrap off, a stopped highlighting run leaves the text plain
-  // with no language chosen (never half wrapped or half coloured).
+  // this makes, when it is set, and may be stopped there (never half
+  // wrapped or half coloured): a stopped re-wrap turns word wrap off; a
+  // stopped highlighting run of new lines leaves them plain with no
+  // language chosen, and one the user asked for on the document shown
+  // (SetSynLang, SetEnableHighlighting, RefreshStyle) leaves the language,
+  // colours and switch as they were.
   enum class TLongPass { Wrap, Highlight };
   std::function<std::unique_ptr<IProgress>(TLongPass)> OnLongPass;
+  // Whether such a pass is under way with a progress, which may let the
+  // event loop run: the lines must not change meanwhile.
+  bool GetInLongPass() const { return FLongPasses > 0; }
 
  protected:
   virtual void LinesChange(TOVStringList* sender);
@@ -198,9 +204,10 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   void KeepTopInRange();
   void SetLineHeight();
   void Rewrap();
-  void ApplyStyledDrawing(bool execute);
+  void ApplyStyledDrawing();
   bool Updating() const;
   void Execute();
+  void Rehighlight(const std::u16string& name, bool switchedOn);
   void ResizeBuffer();
 
   // OvsyntextviewerDraw.cpp: the back buffer.
@@ -243,6 +250,7 @@ class TOVSynTextViewer : public QAbstractScrollArea {
   std::string FHanFont = "default.han", FEngFont = "default.eng";
   std::string FKSGFont = "default.ksg", FSPCFont = "default.ksg";
   mutable int8_t FHoldsJamo = -1;  // -1: not known since the last change
+  mutable int32_t FLongPasses = 0;  // passes with a progress under way
 
   TPoint FDragAnchor = kNoPoint;
   TPoint FShiftAnchor{0, 0};
