@@ -8,8 +8,10 @@
 //   findbench [CORPUS_DIR] [REPEATS]
 //
 // Printed per file and search, over REPEATS runs of each: our minimum and
-// median (the in-memory scan of the loaded text), GB/s of UTF-16 scanned at
-// the median, grep's and rg's minimum and median, and the medians' ratios.
+// median (the in-memory scan of the loaded text), GB/s of the stored text
+// scanned at the median (UTF-16, or one byte a unit for lines whose units
+// all lie below 0x100), grep's and rg's minimum and median, and the
+// medians' ratios.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -62,9 +64,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: nothing loaded\n", path.c_str());
       return 1;
     }
-    int64_t units = 0;
-    for (int32_t i = 0; i < lines.GetCount(); ++i) units += lines.GetLength(i);
-    const double utf16Bytes = double(units) * 2;
+    double storedBytes = 0;
+    for (int32_t i = 0; i < lines.GetCount(); ++i) {
+      const orvel::TLineText t = lines.GetText(i);
+      storedBytes += double(t.Length) * (t.Wide ? 2 : 1);
+    }
 
     for (const Search& s : in.searches) {
       orvel::TFindOptions o;
@@ -94,13 +98,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "warning: \"%s\" occurs in %s (ours %d:%d, grep %s, rg %s)\n", s.text, in.file, hit.Y,
                      hit.X, grepOut.c_str(), rgOut.c_str());
       std::printf("%-18s %-22s %7.4f %7.4f %6.2f %7.4f %7.4f %7.4f %7.4f %6.2f %6.2f\n", in.file, s.label, t[0].min,
-                  t[0].median, utf16Bytes / t[0].median / 1e9, t[1].min, t[1].median, t[2].min, t[2].median,
+                  t[0].median, storedBytes / t[0].median / 1e9, t[1].min, t[1].median, t[2].min, t[2].median,
                   t[1].median / t[0].median, t[2].median / t[0].median);
       std::fflush(stdout);
     }
   }
   std::printf(
-      "/grep, /rg = the peer's median / ours (above 1: ours is faster). Ours scans the loaded UTF-16\n"
-      "text in memory; grep and rg are whole processes reading the file's bytes. GB/s: UTF-16 at our median.\n");
+      "/grep, /rg = the peer's median / ours (above 1: ours is faster). Ours scans the loaded text in\n"
+      "memory; grep and rg are whole processes reading the file's bytes. GB/s: the stored text (UTF-16,\n"
+      "or a byte a unit for lines below U+0100) at our median.\n");
   return 0;
 }

@@ -40,9 +40,9 @@ double Best(int repeats, F&& f) {
 
 // Times f, then prints the row with the note that note() gives afterwards.
 template <class F, class N>
-void Row(const char* file, const char* what, int repeats, double units, F&& f, N&& note) {
+void Row(const char* file, const char* what, int repeats, double bytes, F&& f, N&& note) {
   const double seconds = Best(repeats, f);
-  std::printf("%-18s %-34s %9.4f %8.2f  %s\n", file, what, seconds, units * 2 / seconds / 1e9,
+  std::printf("%-18s %-34s %9.4f %8.2f  %s\n", file, what, seconds, bytes / seconds / 1e9,
               std::string(note()).c_str());
 }
 
@@ -67,12 +67,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: nothing loaded\n", in.file);
       return 1;
     }
-    double units = 0;
-    for (int32_t i = 0; i < lines.GetCount(); ++i) units += lines.GetLength(i);
+    double bytes = 0;  // the stored text's bytes: UTF-16, or one a unit for lines below U+0100
+    for (int32_t i = 0; i < lines.GetCount(); ++i) {
+      const orvel::TLineText t = lines.GetText(i);
+      bytes += double(t.Length) * (t.Wide ? 2 : 1);
+    }
     const int32_t last = lines.GetCount() - 1;
     bool holdsJamo = false;
     Row(
-        in.file, "jamo scan of the document", repeats, units,
+        in.file, "jamo scan of the document", repeats, bytes,
         [&] { holdsJamo = orvel::hangul::HoldsConjoiningJamo(lines); },
         [&] { return holdsJamo ? "holds jamo" : "none"; });
     const auto known = [&] { return holdsJamo; };
@@ -85,14 +88,14 @@ int main(int argc, char** argv) {
       return found.At == orvel::kNoPoint ? std::string() : "found at line " + std::to_string(found.At.Y);
     };
     Row(
-        in.file, "plain scan, exact", repeats, units,
+        in.file, "plain scan, exact", repeats, bytes,
         [&] {
       const orvel::TSearchPattern pattern(missing, true, false);
       found.At = orvel::FindInLines(lines, pattern, false, {0, 0}, last);
         },
         hitNote);
     Row(
-        in.file, "matcher, options off, exact", repeats, units,
+        in.file, "matcher, options off, exact", repeats, bytes,
         [&] {
       const orvel::TTextMatcher matcher(missing, exact, known);
       found = matcher.Find(lines, false, {0, 0}, last);
@@ -103,14 +106,14 @@ int main(int argc, char** argv) {
       initials.InitialConsonants = true;
       const std::u16string text = orvel::FromUtf8(in.initials);
       Row(
-          in.file, "initials", repeats, units,
+          in.file, "initials", repeats, bytes,
           [&] {
         const orvel::TTextMatcher matcher(text, initials, known);
         found = matcher.Find(lines, false, {0, 0}, last);
           },
           hitNote);
       Row(
-          in.file, "jamo text (Hangul matcher), exact", repeats, units,
+          in.file, "jamo text (Hangul matcher), exact", repeats, bytes,
           [&] {
         const orvel::TTextMatcher matcher(missing, exact, [] { return true; });
         found = matcher.Find(lines, false, {0, 0}, last);
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
     orvel::TMatchCount count;
     const std::atomic<bool> cancel{false};
     Row(
-        in.file, "count, exact", repeats, units, [&] { orvel::CountMatches(lines, counter, cancel, count); },
+        in.file, "count, exact", repeats, bytes, [&] { orvel::CountMatches(lines, counter, cancel, count); },
         [&] { return std::to_string(count.Total) + " matches of \"" + in.frequent + "\""; });
   }
   return 0;

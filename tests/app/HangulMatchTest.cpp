@@ -161,6 +161,12 @@ TEST(MatchCount, CountsAndNumbersWhatFindNextMeets) {
     ASSERT_TRUE(CountMatches(lines, matcher, cancel, count));
     EXPECT_EQ(count.Total, int64_t(hits.size()));
     EXPECT_GT(count.Total, 500);
+    // Line by line, every line widened (the count and Find scan byte lines
+    // as stored, or pass them when the text cannot match there).
+    size_t inLines = 0;
+    std::u16string scratch;
+    for (int32_t y = 0; y < lines.GetCount(); ++y) inLines += LineMatches(lines.GetView(y, scratch), matcher).size();
+    EXPECT_EQ(count.Total, int64_t(inLines));
     for (size_t i : {size_t(0), hits.size() / 2, hits.size() - 1})
       EXPECT_EQ(MatchNumber(lines, matcher, count, hits[i]), int64_t(i) + 1);
   }

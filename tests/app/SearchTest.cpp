@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/SearchView.h"
+#include "platform/Utf.h"
 #include "support/FakePlatformUI.h"
 #include "viewer/document/Ovstrings.h"
 
@@ -218,13 +219,17 @@ TEST(SearchPattern, ScanAgreesWithMatchAt) {
 // FindInLines scans the texts of many lines as one block; against the plain
 // walk over every line and position, with each scan loop the processor
 // has. The documents are long enough for several blocks, their lines of all
-// lengths (some longer than a block, many empty), and lines inserted later
-// break the run of texts in memory, so that hits fall on every kind of
-// boundary: between blocks, between lines, at the vector widths.
+// lengths (some longer than a block, many empty), of both stored widths
+// (bytes below 0x100, UTF-16) interleaved, and lines inserted later break
+// the run of texts in memory, so that hits fall on every kind of boundary:
+// between blocks, between lines, where the width changes, at the vector
+// widths. The byte alphabet's µ, ÿ and k fold together with the wide μ, Ÿ
+// and the Kelvin sign; texts come from either alphabet.
 TEST(FindInLines, BlockScanAgreesWithThePlainWalk) {
-  const std::u16string alphabet = u"abAB ;\u212Ak\uD55C";
+  const std::u16string bytes = u"abAB ;k\u00B5\u00FF";
+  const std::u16string wide = bytes + u"\u212A\uD55C\u03BC\u0178\uD55C";
   std::mt19937 rng(11);
-  auto randomText = [&](int len) {
+  auto randomText = [&](const std::u16string& alphabet, int len) {
     std::u16string t;
     for (int i = 0; i < len; ++i) t += alphabet[rng() % alphabet.size()];
     return t;
@@ -232,16 +237,17 @@ TEST(FindInLines, BlockScanAgreesWithThePlainWalk) {
   auto plain = [](const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
                   int32_t endLine) -> TPoint {
     const int32_t count = lines.GetCount();
+    std::u16string scratch;
     if (backward) {
       for (int32_t y = std::min(start.Y, count - 1); y >= std::max(endLine, 0); --y) {
-        const std::u16string_view line = lines.GetView(y);
+        const std::u16string_view line = lines.GetView(y, scratch);
         for (int32_t p = y == start.Y ? std::min<int32_t>(start.X, int32_t(line.size())) : int32_t(line.size());
              p >= 0; --p)
           if (pattern.MatchAt(line, p)) return {p, y};
       }
     } else {
       for (int32_t y = std::max(start.Y, 0); y <= std::min(endLine, count - 1); ++y) {
-        const std::u16string_view line = lines.GetView(y);
+        const std::u16string_view line = lines.GetView(y, scratch);
         for (int32_t p = y == start.Y ? std::max(start.X, 0) : 0; p < int32_t(line.size()); ++p)
           if (pattern.MatchAt(line, p)) return {p, y};
       }
@@ -249,19 +255,33 @@ TEST(FindInLines, BlockScanAgreesWithThePlainWalk) {
     return kNoPoint;
   };
   const scan::TLevel best = scan::BestLevel();
-  for (int doc = 0; doc < 6; ++doc) {
-    TOVStringList lines;
-    lines.BeginUpdate();
+  for (int doc = 0; doc < 8; ++doc) {
+    // Runs of lines of one width, so that blocks of either width form.
+    std::vector<std::u16string> texts;
+    bool byteRun = false;
     for (int i = 0; i < 3000; ++i) {
+      if (rng() % 8 == 0) byteRun = !byteRun;
       const unsigned kind = rng() % 10;
       const int len = kind < 3 ? 0 : kind < 9 ? int(rng() % 120) : int(rng() % 70000);
-      lines.Add(randomText(len));
+      texts.push_back(randomText(byteRun ? bytes : wide, len));
     }
-    for (int i = 0; i < 40; ++i) lines.Insert(int32_t(rng() % 3000), randomText(int(rng() % 50)));
+    TOVStringList lines;
+    if (doc % 2) {  // as a file is loaded
+      std::string utf8;
+      for (const std::u16string& t : texts) utf8 += ToUtf8(t) + "\n";
+      lines.SetUtf8TextStr(utf8.data(), int64_t(utf8.size()));
+    } else {
+      lines.BeginUpdate();
+      for (const std::u16string& t : texts) lines.Add(t);
+      lines.EndUpdate();
+    }
+    lines.BeginUpdate();
+    for (int i = 0; i < 40; ++i)
+      lines.Insert(int32_t(rng() % 3000), randomText(rng() % 2 ? bytes : wide, int(rng() % 50)));
     lines.EndUpdate();
     const int32_t last = lines.GetCount() - 1;
     for (int round = 0; round < 30; ++round) {
-      const std::u16string text = randomText(1 + int(rng() % 7));
+      const std::u16string text = randomText(rng() % 2 ? bytes : wide, 1 + int(rng() % 7));
       const int flags = int(rng() % 4);
       const TSearchPattern pattern(text, flags & 1, flags & 2);
       const bool backward = rng() % 2;

@@ -17,6 +17,20 @@ int64_t CountInLine(std::u16string_view line, const TTextMatcher& matcher, int32
   return n;
 }
 
+// The matches that begin before end in lines first .. end.Y. The plain
+// pattern scans the lines as stored, many at a time; the Hangul one reads
+// each line it can match in widened into scratch.
+int64_t CountBefore(const TOVStringList& lines, const TTextMatcher& matcher, int32_t first, TPoint end,
+                    std::u16string& scratch) {
+  if (const TSearchPattern* plain = matcher.Plain()) return CountInLines(lines, *plain, first, end);
+  int64_t n = 0;
+  const int32_t last = std::min(end.X > 0 ? end.Y : end.Y - 1, lines.GetCount() - 1);
+  for (int32_t y = first; y <= last; ++y)
+    if (matcher.MayMatchBytes() || lines.GetText(y).Wide)
+      n += CountInLine(lines.GetView(y, scratch), matcher, y == end.Y ? end.X : INT32_MAX);
+  return n;
+}
+
 }  // namespace
 
 bool CountMatches(const TOVStringList& lines, const TTextMatcher& matcher, const std::atomic<bool>& cancel,
@@ -26,9 +40,7 @@ bool CountMatches(const TOVStringList& lines, const TTextMatcher& matcher, const
   std::u16string scratch;  // this runs beside the window's thread: nothing in the list may change
   for (int32_t first = 0; first < n; first += kMatchCountBlock) {
     if (cancel.load(std::memory_order_relaxed)) return false;
-    int64_t inBlock = 0;
-    for (int32_t y = first; y < std::min(n, first + kMatchCountBlock); ++y)
-      inBlock += CountInLine(lines.GetView(y, scratch), matcher);
+    const int64_t inBlock = CountBefore(lines, matcher, first, {0, first + kMatchCountBlock}, scratch);
     count.Blocks.push_back(inBlock);
     count.Total += inBlock;
   }
@@ -41,9 +53,7 @@ int64_t MatchNumber(const TOVStringList& lines, const TTextMatcher& matcher, con
   int64_t before = 0;
   for (size_t i = 0; i < std::min(block, count.Blocks.size()); ++i) before += count.Blocks[i];
   std::u16string scratch;
-  for (int32_t y = int32_t(block) * kMatchCountBlock; y < hit.Y; ++y)
-    before += CountInLine(lines.GetView(y, scratch), matcher);
-  return before + CountInLine(lines.GetView(hit.Y, scratch), matcher, hit.X) + 1;
+  return before + CountBefore(lines, matcher, int32_t(block) * kMatchCountBlock, hit, scratch) + 1;
 }
 
 std::vector<TTextSpan> LineMatches(std::u16string_view line, const TTextMatcher& matcher) {

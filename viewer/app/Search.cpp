@@ -1,6 +1,7 @@
 #include "viewer/app/Search.h"
 
 #include <algorithm>
+#include <bitset>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -28,57 +29,96 @@ const char16_t* FoldTable() {
   return table.get();
 }
 
+namespace {
+
+// Whether some unit below 0x100 folds to c.
+bool FoldsFromByte(char16_t c) {
+  static const std::bitset<0x10000> table = [] {
+    std::bitset<0x10000> t;
+    for (uint32_t u = 0; u < 0x100; ++u) t.set(FoldTable()[u]);
+    return t;
+  }();
+  return table[c];
+}
+
+// Collects into variants the units of [0, limit) that fc maps to c (c
+// itself without fc); more than four and count is -1.
+template <class F>
+void AddVariants(char16_t c, uint32_t limit, F fc, char16_t (&variants)[4], int32_t& count) {
+  for (uint32_t u = 0; u < limit && count >= 0; ++u) {
+    if (fc(char16_t(u)) != c) continue;
+    if (count == 4) count = -1;
+    else variants[count++] = char16_t(u);
+  }
+}
+
+}  // namespace
+
+bool MayMatchBytes(std::u16string_view text, bool matchCase) {
+  const char16_t* fold = FoldTable();
+  return std::all_of(text.begin(), text.end(),
+                     [&](char16_t c) { return matchCase ? c < 0x100 : FoldsFromByte(fold[c]); });
+}
+
 TSearchPattern::TSearchPattern(std::u16string_view text, bool matchCase, bool wholeWords)
     : FText(text), FMatchCase(matchCase), FWholeWords(wholeWords), FFold(matchCase ? nullptr : FoldTable()) {
   if (!FMatchCase)
     for (char16_t& c : FText) c = FFold[c];
+  FMatchesBytes = MayMatchBytes(text, FMatchCase);
+  if (FMatchesBytes && FMatchCase) FBytes.assign(FText.begin(), FText.end());
   // The probes are chosen among the first positions: a long text has rare
   // units enough there, and each folded unit costs a pass over all units.
+  // Byte lines take their own probes, among the variants below 0x100.
   const int32_t n = int32_t(std::min<size_t>(FText.size(), 64));
-  char16_t variants[64][4] = {};
-  int32_t counts[64] = {};
+  char16_t variants[64][4] = {}, byteVariants[64][4] = {};
+  int32_t counts[64] = {}, byteCounts[64] = {};
+  const auto fold = [this](char16_t u) { return FFold[u]; };
   for (int32_t i = 0; i < n; ++i) {
     const char16_t c = FText[size_t(i)];
     int32_t same = 0;
     while (same < i && FText[size_t(same)] != c) ++same;
     if (same < i) {
       std::copy(variants[same], variants[same] + 4, variants[i]);
+      std::copy(byteVariants[same], byteVariants[same] + 4, byteVariants[i]);
       counts[i] = counts[same];
+      byteCounts[i] = byteCounts[same];
     } else if (FMatchCase) {
       variants[i][0] = c;
       counts[i] = 1;
+      if (c < 0x100) byteVariants[i][0] = c, byteCounts[i] = 1;
     } else {
       // Every unit that folds to c (c is already folded); more than four
       // and the position is no probe.
-      for (uint32_t u = 0; u < 0x10000 && counts[i] >= 0; ++u) {
-        if (FFold[u] != c) continue;
-        if (counts[i] == 4) counts[i] = -1;
-        else variants[i][counts[i]++] = char16_t(u);
-      }
+      AddVariants(c, 0x10000, fold, variants[i], counts[i]);
+      AddVariants(c, 0x100, fold, byteVariants[i], byteCounts[i]);
       counts[i] = std::max(counts[i], 0);
+      byteCounts[i] = std::max(byteCounts[i], 0);
     }
   }
   FHasKey = n > 0 && scan::ChooseKey(variants, counts, n, FKey);
+  FHasByteKey = n > 0 && FMatchesBytes && scan::ChooseKey(byteVariants, byteCounts, n, FByteKey);
 }
 
-bool TSearchPattern::Verify(std::u16string_view line, int32_t p) const {
+template <class Unit>
+bool TSearchPattern::Verify(const Unit* line, int32_t length, int32_t p) const {
   const size_t n = FText.size();
-  const char16_t* s = line.data() + p;
+  const Unit* s = line + p;
   if (FMatchCase) {
-    if (std::memcmp(s, FText.data(), n * sizeof(char16_t)) != 0) return false;
+    const void* text = sizeof(Unit) == 1 ? static_cast<const void*>(FBytes.data()) : FText.data();
+    if (std::memcmp(s, text, n * sizeof(Unit)) != 0) return false;
   } else {
     for (size_t i = 0; i < n; ++i)
       if (FFold[s[i]] != FText[i]) return false;
   }
   if (!FWholeWords) return true;
   if (p > 0 && !IsWordDelimiter(line[p - 1])) return false;
-  const size_t end = size_t(p) + n;
-  return end == line.size() || IsWordDelimiter(line[end]);
+  const int32_t end = p + int32_t(n);
+  return end == length || IsWordDelimiter(line[end]);
 }
 
 bool TSearchPattern::MatchAt(std::u16string_view line, int32_t p) const {
   if (FText.empty() || p < 0 || size_t(p) + FText.size() > line.size()) return false;
-  return Verify(line, p);
+  return Verify(line.data(), int32_t(line.size()), p);
 }
 
 const char16_t* TSearchPattern::NextIn(const char16_t* from, const char16_t* last) const {
@@ -91,13 +131,23 @@ const char16_t* TSearchPattern::PrevIn(const char16_t* from, const char16_t* fir
   return scan::PrevCandidate(FKey, from, first);
 }
 
+const uint8_t* TSearchPattern::NextIn(const uint8_t* from, const uint8_t* last) const {
+  if (!FHasByteKey) return from <= last ? from : nullptr;
+  return scan::NextCandidate(FByteKey, from, last);
+}
+
+const uint8_t* TSearchPattern::PrevIn(const uint8_t* from, const uint8_t* first) const {
+  if (!FHasByteKey) return from >= first ? from : nullptr;
+  return scan::PrevCandidate(FByteKey, from, first);
+}
+
 int32_t TSearchPattern::FindForward(std::u16string_view line, int32_t from) const {
   const int32_t n = Length();
   const int32_t last = int32_t(line.size()) - n;  // the last position a match can begin at
   if (n == 0 || last < 0) return -1;
   const char16_t* s = line.data();
   for (const char16_t* c = s + std::max(from, 0); (c = NextIn(c, s + last)); ++c)
-    if (Verify(line, int32_t(c - s))) return int32_t(c - s);
+    if (Verify(s, int32_t(line.size()), int32_t(c - s))) return int32_t(c - s);
   return -1;
 }
 
@@ -107,27 +157,142 @@ int32_t TSearchPattern::FindBackward(std::u16string_view line, int32_t from) con
   if (n == 0 || top < 0) return -1;
   const char16_t* s = line.data();
   for (const char16_t* c = s + top; (c = PrevIn(c, s)); --c) {
-    if (Verify(line, int32_t(c - s))) return int32_t(c - s);
+    if (Verify(s, int32_t(line.size()), int32_t(c - s))) return int32_t(c - s);
     if (c == s) break;
   }
   return -1;
 }
 
-namespace {
+// Lines whose texts follow one another in memory are scanned as one block,
+// up to kBlockUnits units: the scan then runs without a stop per line, and
+// a block's line slots, just read, are still at hand when a candidate is
+// mapped back to its line. A block holds lines of one width: UTF-16 texts
+// (each text, its zero, the next text) or byte texts (each text, its zero,
+// for an even length one zero byte of padding, the next text); the zeros
+// between texts pass through the scan and are never taken for a match.
+struct TBlockScan {
+  static constexpr int64_t kBlockUnits = 1 << 16;
 
-// Lines whose texts follow one another in memory (each text, its zero, the
-// next text) are scanned as one block, up to this many units: the scan
-// then runs without a stop per line, and a block's line slots, just read,
-// are still at hand when a candidate is mapped back to its line.
-constexpr int64_t kBlockUnits = 1 << 16;
+  template <class Unit>
+  static const Unit* UnitsOf(const TLineText& t) {
+    if constexpr (sizeof(Unit) == 1) return t.Bytes();
+    else return t.Units();
+  }
 
-}  // namespace
+  // Where the text after t begins when the two lie one after another.
+  template <class Unit>
+  static const Unit* Adjacent(const TLineText& t) {
+    if constexpr (sizeof(Unit) == 1) return t.Bytes() + (size_t(t.Length) / 2 + 1) * 2;
+    else return t.Units() + t.Length + 1;
+  }
+
+  template <class Unit>
+  static bool Fits(const TLineText& t) {
+    return t.Wide == (sizeof(Unit) == 2);
+  }
+
+  // The matches in the block that begins at line y (text t) at column x
+  // or after it and ends at stop at the latest, passed to found in order
+  // (each after the end of the one before) until it returns true; y moves
+  // to the line after the block. True when found did.
+  template <class Unit, class F>
+  static bool ForwardIn(const TOVStringList& lines, const TSearchPattern& pattern, TLineText t, int32_t& y, int32_t x,
+                        int32_t stop, F& found) {
+    const int32_t n = pattern.Length();
+    const Unit* text = UnitsOf<Unit>(t);
+    const Unit* from = text + std::min(x, t.Length);
+    const Unit* end = text + t.Length;
+    const int32_t first = y;
+    TLineText high = t;
+    while (y < stop && end - from < kBlockUnits) {
+      const TLineText next = lines.GetText(y + 1);
+      if (!Fits<Unit>(next) || UnitsOf<Unit>(next) != Adjacent<Unit>(high)) break;
+      ++y;
+      high = next;
+      end = UnitsOf<Unit>(next) + next.Length;
+    }
+    ++y;
+    if (end - from < n) return false;
+    int32_t line = first;
+    const Unit* lineText = text;
+    const Unit* lineEnd = text + t.Length;
+    for (const Unit* c = from; (c = pattern.NextIn(c, end - n)); ++c) {
+      while (c > lineEnd) {
+        t = lines.GetText(++line);
+        lineText = UnitsOf<Unit>(t);
+        lineEnd = lineText + t.Length;
+      }
+      const int32_t p = int32_t(c - lineText);
+      if (p >= 0 && c + n <= lineEnd && pattern.Verify(lineText, t.Length, p)) {
+        if (found(TPoint{p, line})) return true;
+        c += n - 1;
+      }
+    }
+    return false;
+  }
+
+  // The last match in the block that ends at line y (text t), at column x
+  // or before it, and begins at stop at the earliest; y moves to the line
+  // before the block.
+  template <class Unit>
+  static TPoint BackwardIn(const TOVStringList& lines, const TSearchPattern& pattern, TLineText t, int32_t& y,
+                           int32_t x, int32_t stop) {
+    const int32_t n = pattern.Length();
+    const Unit* text = UnitsOf<Unit>(t);
+    const int32_t topColumn = std::min(x, t.Length - n);
+    if (topColumn < 0) {
+      --y;
+      return kNoPoint;
+    }
+    const Unit* top = text + topColumn;
+    const Unit* low = text;
+    int32_t line = y;
+    while (y > stop && top - low < kBlockUnits) {
+      const TLineText prev = lines.GetText(y - 1);
+      if (!Fits<Unit>(prev) || Adjacent<Unit>(prev) != low) break;
+      low = UnitsOf<Unit>(prev);
+      --y;
+    }
+    --y;
+    const Unit* lineText = text;
+    for (const Unit* c = top; (c = pattern.PrevIn(c, low)); --c) {
+      while (c < lineText) {
+        t = lines.GetText(--line);
+        lineText = UnitsOf<Unit>(t);
+      }
+      const int32_t p = int32_t(c - lineText);
+      if (p + n <= t.Length && pattern.Verify(lineText, t.Length, p)) return {p, line};
+      if (c == low) break;
+    }
+    return kNoPoint;
+  }
+
+  // The block that begins (Forward) or ends (Backward) at line y; y moves
+  // past it. Byte lines that the text cannot match are passed one by one.
+  template <class F>
+  static bool Forward(const TOVStringList& lines, const TSearchPattern& pattern, int32_t& y, int32_t x, int32_t stop,
+                      F&& found) {
+    const TLineText t = lines.GetText(y);
+    if (t.Wide) return ForwardIn<char16_t>(lines, pattern, t, y, x, stop, found);
+    if (pattern.FMatchesBytes) return ForwardIn<uint8_t>(lines, pattern, t, y, x, stop, found);
+    ++y;
+    return false;
+  }
+
+  static TPoint Backward(const TOVStringList& lines, const TSearchPattern& pattern, int32_t& y, int32_t x,
+                         int32_t stop) {
+    const TLineText t = lines.GetText(y);
+    if (t.Wide) return BackwardIn<char16_t>(lines, pattern, t, y, x, stop);
+    if (pattern.FMatchesBytes) return BackwardIn<uint8_t>(lines, pattern, t, y, x, stop);
+    --y;
+    return kNoPoint;
+  }
+};
 
 TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
                    int32_t endLine) {
   const int32_t count = lines.GetCount();
-  const int32_t n = pattern.Length();
-  if (n == 0 || count == 0) return kNoPoint;
+  if (pattern.Length() == 0 || count == 0) return kNoPoint;
   if (backward) {
     int32_t x = start.X;
     int32_t y = start.Y;
@@ -136,80 +301,36 @@ TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bo
       x = lines.GetLength(y);
     }
     const int32_t stop = std::max(endLine, 0);
-    std::u16string scratch;
     for (; y >= stop; x = INT32_MAX) {
-      if (!lines.GetText(y).Wide) {
-        const int32_t p = pattern.FindBackward(lines.GetView(y, scratch), x);
-        if (p >= 0) return {p, y};
-        --y;
-        continue;
-      }
-      // The block is lines low..y; the first candidate may begin at top.
-      const char16_t* text = lines.Get(y);
-      const int32_t topColumn = std::min(x, lines.GetLength(y) - n);
-      if (topColumn < 0) {
-        --y;
-        continue;
-      }
-      const char16_t* top = text + topColumn;
-      const char16_t* low = text;
-      int32_t lowLine = y;
-      while (lowLine > stop && top - low < kBlockUnits && lines.GetText(lowLine - 1).Wide) {
-        const char16_t* prev = lines.Get(lowLine - 1);
-        if (prev + lines.GetLength(lowLine - 1) + 1 != low) break;
-        low = prev;
-        --lowLine;
-      }
-      int32_t line = y;
-      const char16_t* lineText = text;
-      for (const char16_t* c = top; (c = pattern.PrevIn(c, low)); --c) {
-        while (c < lineText) lineText = lines.Get(--line);
-        const std::u16string_view view(lineText, size_t(lines.GetLength(line)));
-        const int32_t p = int32_t(c - lineText);
-        if (size_t(p + n) <= view.size() && pattern.Verify(view, p)) return {p, line};
-        if (c == low) break;
-      }
-      y = lowLine - 1;
+      const TPoint hit = TBlockScan::Backward(lines, pattern, y, x, stop);
+      if (hit != kNoPoint) return hit;
     }
   } else {
     int32_t x = std::max(start.X, 0);
     const int32_t stop = std::min(endLine, count - 1);
-    std::u16string scratch;
-    for (int32_t y = std::max(start.Y, 0); y <= stop; x = 0) {
-      if (!lines.GetText(y).Wide) {
-        const int32_t p = pattern.FindForward(lines.GetView(y, scratch), x);
-        if (p >= 0) return {p, y};
-        ++y;
-        continue;
-      }
-      // The block is lines y..highLine, its texts [text, end).
-      const char16_t* text = lines.Get(y);
-      const char16_t* from = text + std::min(x, lines.GetLength(y));
-      const char16_t* end = text + lines.GetLength(y);
-      int32_t highLine = y;
-      while (highLine < stop && end - from < kBlockUnits && lines.GetText(highLine + 1).Wide) {
-        const char16_t* next = lines.Get(highLine + 1);
-        if (next != end + 1) break;
-        ++highLine;
-        end = next + lines.GetLength(highLine);
-      }
-      if (end - from >= n) {
-        int32_t line = y;
-        const char16_t* lineText = text;
-        const char16_t* lineEnd = text + lines.GetLength(y);
-        for (const char16_t* c = from; (c = pattern.NextIn(c, end - n)); ++c) {
-          while (c > lineEnd) {
-            lineText = lines.Get(++line);
-            lineEnd = lineText + lines.GetLength(line);
-          }
-          const int32_t p = int32_t(c - lineText);
-          if (c + n <= lineEnd && pattern.Verify({lineText, size_t(lineEnd - lineText)}, p)) return {p, line};
-        }
-      }
-      y = highLine + 1;
-    }
+    TPoint hit = kNoPoint;
+    const auto first = [&hit](TPoint p) {
+      hit = p;
+      return true;
+    };
+    for (int32_t y = std::max(start.Y, 0); y <= stop; x = 0)
+      if (TBlockScan::Forward(lines, pattern, y, x, stop, first)) return hit;
   }
   return kNoPoint;
+}
+
+int64_t CountInLines(const TOVStringList& lines, const TSearchPattern& pattern, int32_t first, TPoint end) {
+  if (pattern.Length() == 0) return 0;
+  int64_t count = 0;
+  const auto before = [&count, end](TPoint p) {
+    if (p.Y == end.Y && p.X >= end.X) return true;
+    ++count;
+    return false;
+  };
+  const int32_t stop = std::min(end.Y, lines.GetCount() - 1);
+  for (int32_t y = std::max(first, 0); y <= stop;)
+    if (TBlockScan::Forward(lines, pattern, y, 0, stop, before)) break;
+  return count;
 }
 
 namespace {

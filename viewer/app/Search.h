@@ -34,10 +34,18 @@ bool IsWordDelimiter(char16_t c);
 // per unit through this table rather than calling ICU per character.
 const char16_t* FoldTable();
 
+// Whether text can match in a line whose units all lie below 0x100: not
+// when one of its units equals (with matchCase) or is folded from no such
+// unit.
+bool MayMatchBytes(std::u16string_view text, bool matchCase);
+
 // A search text prepared for scanning lines. Candidates are the places
 // where the text's two rarest units (each in all its case variants) sit at
 // their offsets, found many positions at a time (SearchScan.h); only
-// candidates are compared in full.
+// candidates are compared in full. Lines stored one byte a unit are
+// scanned as they are, with a second pair of units chosen among the
+// variants below 0x100; a text with a unit that has no such variant skips
+// them at once.
 class TSearchPattern {
  public:
   TSearchPattern(std::u16string_view text, bool matchCase, bool wholeWords);
@@ -52,14 +60,18 @@ class TSearchPattern {
   int32_t FindBackward(std::u16string_view line, int32_t from) const;
 
  private:
-  friend TPoint FindInLines(const TOVStringList&, const TSearchPattern&, bool, TPoint, int32_t);
-  // The full comparison at p (the text fits in the line there).
-  bool Verify(std::u16string_view line, int32_t p) const;
+  friend struct TBlockScan;  // FindInLines, CountInLines
+  // The full comparison at p of a line of length units (the text fits in
+  // the line there; for bytes, FMatchesBytes).
+  template <class Unit>
+  bool Verify(const Unit* line, int32_t length, int32_t p) const;
   // The first candidate in [from, last], the last one in [first, from], or
   // null; the text must be readable up to last (from) plus the pattern's
   // length.
   const char16_t* NextIn(const char16_t* from, const char16_t* last) const;
   const char16_t* PrevIn(const char16_t* from, const char16_t* first) const;
+  const uint8_t* NextIn(const uint8_t* from, const uint8_t* last) const;
+  const uint8_t* PrevIn(const uint8_t* from, const uint8_t* first) const;
 
   std::u16string FText;  // folded when the case is ignored
   bool FMatchCase;
@@ -67,6 +79,12 @@ class TSearchPattern {
   const char16_t* FFold;
   scan::TKey FKey;
   bool FHasKey = false;  // false: every position is a candidate
+  // Lines of one byte a unit: whether the text can match one, the text as
+  // bytes (for the exact comparison) and the key among byte variants.
+  bool FMatchesBytes = false;
+  std::string FBytes;
+  scan::TKey FByteKey;
+  bool FHasByteKey = false;
 };
 
 // The position of the first character of the nearest match, or kNoPoint
@@ -76,6 +94,11 @@ class TSearchPattern {
 // a start beyond the last line searches from the document's end.
 TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
                    int32_t endLine);
+
+// The number of matches that begin before end in lines first .. end.Y, as
+// Find Next meets them from the start of line first: in each line the
+// first match, then the next one after its end.
+int64_t CountInLines(const TOVStringList& lines, const TSearchPattern& pattern, int32_t first, TPoint end);
 
 // What the search needs of the text viewer.
 class ISearchView {

@@ -40,19 +40,25 @@ std::array<uint8_t, 0x10000> BuildRanks() {
 
 // ---- The loops. -----------------------------------------------------------
 
-bool Fits(const TProbe& p, char16_t c) {
+template <class Unit>
+bool Fits(const TProbe& p, Unit c) {
   return c == p.Units[0] || c == p.Units[1] || c == p.Units[2] || c == p.Units[3];
 }
 
-bool FitsAt(const TKey& k, const char16_t* s) { return Fits(k.A, s[k.A.Offset]) && Fits(k.B, s[k.B.Offset]); }
+template <class Unit>
+bool FitsAt(const TKey& k, const Unit* s) {
+  return Fits(k.A, s[k.A.Offset]) && Fits(k.B, s[k.B.Offset]);
+}
 
-const char16_t* NextPlain(const TKey& k, const char16_t* s, const char16_t* last) {
+template <class Unit>
+const Unit* NextPlain(const TKey& k, const Unit* s, const Unit* last) {
   for (; s <= last; ++s)
     if (FitsAt(k, s)) return s;
   return nullptr;
 }
 
-const char16_t* PrevPlain(const TKey& k, const char16_t* s, const char16_t* first) {
+template <class Unit>
+const Unit* PrevPlain(const TKey& k, const Unit* s, const Unit* first) {
   for (;; --s) {
     if (FitsAt(k, s)) return s;
     if (s == first) return nullptr;
@@ -60,68 +66,92 @@ const char16_t* PrevPlain(const TKey& k, const char16_t* s, const char16_t* firs
 }
 
 #ifdef ORVEL_SCAN_X86
-// The same loops over 8 (SSE2) or 16 (AVX2) positions at a time: a mask
-// with bit 2k set where position k passes probe A, then B; probe B is read
-// only where A passed somewhere.
+// The same loops over 8 or 16 (SSE2) or 16 or 32 (AVX2) positions at a
+// time, of 16-bit or 8-bit units: a mask with a bit per byte set where the
+// position's unit passes probe A, then B (kStarts keeps one bit per
+// position); probe B is read only where A passed somewhere.
 
 struct TSse2 {
+  using Unit = char16_t;
   using V = __m128i;
   static constexpr int kWidth = 8;
-  static V Load(const char16_t* s) { return _mm_loadu_si128(reinterpret_cast<const V*>(s)); }
+  static constexpr uint32_t kStarts = 0x5555u;
+  static V Load(const Unit* s) { return _mm_loadu_si128(reinterpret_cast<const V*>(s)); }
   static V Splat(char16_t c) { return _mm_set1_epi16(short(c)); }
-  static uint32_t Mask(V s, const V* u) {
-    const V eq = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(s, u[0]), _mm_cmpeq_epi16(s, u[1])),
-                              _mm_or_si128(_mm_cmpeq_epi16(s, u[2]), _mm_cmpeq_epi16(s, u[3])));
-    return uint32_t(_mm_movemask_epi8(eq));
-  }
+  static V Eq(V a, V b) { return _mm_cmpeq_epi16(a, b); }
+  static V Or(V a, V b) { return _mm_or_si128(a, b); }
+  static uint32_t Bits(V v) { return uint32_t(_mm_movemask_epi8(v)); }
 };
 
+struct TSse2Bytes : TSse2 {
+  using Unit = uint8_t;
+  static constexpr int kWidth = 16;
+  static constexpr uint32_t kStarts = 0xFFFFu;
+  static V Load(const Unit* s) { return _mm_loadu_si128(reinterpret_cast<const V*>(s)); }
+  static V Splat(char16_t c) { return _mm_set1_epi8(char(c)); }
+  static V Eq(V a, V b) { return _mm_cmpeq_epi8(a, b); }
+};
+
+#define ORVEL_AVX2 __attribute__((target("avx2")))
 struct TAvx2 {
+  using Unit = char16_t;
   using V = __m256i;
   static constexpr int kWidth = 16;
-  __attribute__((target("avx2"))) static V Load(const char16_t* s) {
-    return _mm256_loadu_si256(reinterpret_cast<const V*>(s));
-  }
-  __attribute__((target("avx2"))) static V Splat(char16_t c) { return _mm256_set1_epi16(short(c)); }
-  __attribute__((target("avx2"))) static uint32_t Mask(V s, const V* u) {
-    const V eq = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi16(s, u[0]), _mm256_cmpeq_epi16(s, u[1])),
-                                 _mm256_or_si256(_mm256_cmpeq_epi16(s, u[2]), _mm256_cmpeq_epi16(s, u[3])));
-    return uint32_t(_mm256_movemask_epi8(eq));
-  }
+  static constexpr uint32_t kStarts = 0x55555555u;
+  ORVEL_AVX2 static V Load(const Unit* s) { return _mm256_loadu_si256(reinterpret_cast<const V*>(s)); }
+  ORVEL_AVX2 static V Splat(char16_t c) { return _mm256_set1_epi16(short(c)); }
+  ORVEL_AVX2 static V Eq(V a, V b) { return _mm256_cmpeq_epi16(a, b); }
+  ORVEL_AVX2 static V Or(V a, V b) { return _mm256_or_si256(a, b); }
+  ORVEL_AVX2 static uint32_t Bits(V v) { return uint32_t(_mm256_movemask_epi8(v)); }
 };
 
-// Bits 0, 2, 4, ... of a mask of Width 16-bit lanes.
-template <class T>
-constexpr uint32_t kEvenBits = T::kWidth == 16 ? 0x55555555u : 0x5555u;
+struct TAvx2Bytes : TAvx2 {
+  using Unit = uint8_t;
+  static constexpr int kWidth = 32;
+  static constexpr uint32_t kStarts = 0xFFFFFFFFu;
+  ORVEL_AVX2 static V Load(const Unit* s) { return _mm256_loadu_si256(reinterpret_cast<const V*>(s)); }
+  ORVEL_AVX2 static V Splat(char16_t c) { return _mm256_set1_epi8(char(c)); }
+  ORVEL_AVX2 static V Eq(V a, V b) { return _mm256_cmpeq_epi8(a, b); }
+};
 
 #define ORVEL_SCAN_LOOPS(T, TARGET)                                                           \
-  TARGET const char16_t* Next##T(const TKey& k, const char16_t* s, const char16_t* last) {    \
-    typename T::V a[4], b[4];                                                                 \
+  TARGET static uint32_t Mask##T(const T::Unit* s, const T::V* u) {                           \
+    const T::V v = T::Load(s);                                                                \
+    const T::V low = T::Or(T::Eq(v, u[0]), T::Eq(v, u[1]));                                   \
+    return T::Bits(T::Or(low, T::Or(T::Eq(v, u[2]), T::Eq(v, u[3]))));                        \
+  }                                                                                           \
+  TARGET const T::Unit* Next##T(const TKey& k, const T::Unit* s, const T::Unit* last) {       \
+    constexpr int kBytes = int(sizeof(T::Unit));                                              \
+    T::V a[4], b[4];                                                                          \
     for (int i = 0; i < 4; ++i) a[i] = T::Splat(k.A.Units[i]), b[i] = T::Splat(k.B.Units[i]); \
     for (; last - s >= T::kWidth - 1; s += T::kWidth) {                                       \
-      uint32_t m = T::Mask(T::Load(s + k.A.Offset), a);                                       \
+      uint32_t m = Mask##T(s + k.A.Offset, a);                                                \
       if (!m) continue;                                                                       \
-      m &= T::Mask(T::Load(s + k.B.Offset), b) & kEvenBits<T>;                                \
-      if (m) return s + std::countr_zero(m) / 2;                                              \
+      m &= Mask##T(s + k.B.Offset, b) & T::kStarts;                                           \
+      if (m) return s + std::countr_zero(m) / kBytes;                                         \
     }                                                                                         \
     return s <= last ? NextPlain(k, s, last) : nullptr;                                       \
   }                                                                                           \
-  TARGET const char16_t* Prev##T(const TKey& k, const char16_t* s, const char16_t* first) {   \
-    typename T::V a[4], b[4];                                                                 \
+  TARGET const T::Unit* Prev##T(const TKey& k, const T::Unit* s, const T::Unit* first) {      \
+    constexpr int kBytes = int(sizeof(T::Unit));                                              \
+    T::V a[4], b[4];                                                                          \
     for (int i = 0; i < 4; ++i) a[i] = T::Splat(k.A.Units[i]), b[i] = T::Splat(k.B.Units[i]); \
     for (; s - first >= T::kWidth - 1; s -= T::kWidth) {                                      \
-      const char16_t* base = s - (T::kWidth - 1);                                             \
-      uint32_t m = T::Mask(T::Load(base + k.A.Offset), a);                                    \
+      const T::Unit* base = s - (T::kWidth - 1);                                              \
+      uint32_t m = Mask##T(base + k.A.Offset, a);                                             \
       if (!m) continue;                                                                       \
-      m &= T::Mask(T::Load(base + k.B.Offset), b) & kEvenBits<T>;                             \
-      if (m) return base + (31 - std::countl_zero(m)) / 2;                                    \
+      m &= Mask##T(base + k.B.Offset, b) & T::kStarts;                                        \
+      if (m) return base + (31 - std::countl_zero(m)) / kBytes;                               \
     }                                                                                         \
     return s >= first ? PrevPlain(k, s, first) : nullptr;                                     \
   }
 
 ORVEL_SCAN_LOOPS(TSse2, )
-ORVEL_SCAN_LOOPS(TAvx2, __attribute__((target("avx2"))))
+ORVEL_SCAN_LOOPS(TSse2Bytes, )
+ORVEL_SCAN_LOOPS(TAvx2, ORVEL_AVX2)
+ORVEL_SCAN_LOOPS(TAvx2Bytes, ORVEL_AVX2)
 #undef ORVEL_SCAN_LOOPS
+#undef ORVEL_AVX2
 #endif
 
 TLevel DetectLevel() {
@@ -205,6 +235,24 @@ const char16_t* PrevCandidate(const TKey& key, const char16_t* from, const char1
 #ifdef ORVEL_SCAN_X86
   if (level() == TLevel::Avx2) return PrevTAvx2(key, from, first);
   if (level() == TLevel::Sse2) return PrevTSse2(key, from, first);
+#endif
+  return PrevPlain(key, from, first);
+}
+
+const uint8_t* NextCandidate(const TKey& key, const uint8_t* from, const uint8_t* last) {
+  if (from > last) return nullptr;
+#ifdef ORVEL_SCAN_X86
+  if (level() == TLevel::Avx2) return NextTAvx2Bytes(key, from, last);
+  if (level() == TLevel::Sse2) return NextTSse2Bytes(key, from, last);
+#endif
+  return NextPlain(key, from, last);
+}
+
+const uint8_t* PrevCandidate(const TKey& key, const uint8_t* from, const uint8_t* first) {
+  if (from < first) return nullptr;
+#ifdef ORVEL_SCAN_X86
+  if (level() == TLevel::Avx2) return PrevTAvx2Bytes(key, from, first);
+  if (level() == TLevel::Sse2) return PrevTSse2Bytes(key, from, first);
 #endif
   return PrevPlain(key, from, first);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The inner loop of text search: finding the places where two chosen units
 // of a search text (each in up to four case variants) sit at their offsets,
-// over a long run of UTF-16 text, many positions at a time. The units are
-// chosen by how rare they are in ordinary text, so that few places pass
-// and the full comparison (in Search.cpp) runs seldom.
+// over a long run of text (UTF-16, or one byte a unit for units below
+// 0x100), many positions at a time. The units are chosen by how rare they
+// are in ordinary text, so that few places pass and the full comparison
+// (in Search.cpp) runs seldom.
 //
 // The loop uses AVX2 where the processor has it, SSE2 otherwise, chosen
 // once at run time; a plain loop serves any other processor.
@@ -50,5 +51,9 @@ const char16_t* NextCandidate(const TKey& key, const char16_t* from, const char1
 // The last position s in [first, from] at which key fits, or null; the
 // same reading bound (from + the larger offset).
 const char16_t* PrevCandidate(const TKey& key, const char16_t* from, const char16_t* first);
+// The same over text of one byte a unit; the key's units must all be
+// below 0x100.
+const uint8_t* NextCandidate(const TKey& key, const uint8_t* from, const uint8_t* last);
+const uint8_t* PrevCandidate(const TKey& key, const uint8_t* from, const uint8_t* first);
 
 }  // namespace orvel::scan

@@ -15,7 +15,8 @@ bool NeedsHangulMatch(std::u16string_view text, bool initialConsonants, const st
 }
 
 TTextMatcher::TTextMatcher(std::u16string_view text, const TFindOptions& options,
-                           const std::function<bool()>& holdsJamo) {
+                           const std::function<bool()>& holdsJamo)
+    : FMatchesBytes(orvel::MayMatchBytes(text, options.MatchCase)) {
   if (NeedsHangulMatch(text, options.InitialConsonants, holdsJamo))
     FHangul.emplace(text, options.MatchCase, options.WholeWords, options.InitialConsonants);
   else FPlain.emplace(text, options.MatchCase, options.WholeWords);
@@ -32,7 +33,9 @@ TTextHit TTextMatcher::Find(const TOVStringList& lines, bool backward, TPoint st
     const TPoint at = FindInLines(lines, *FPlain, backward, start, endLine);
     return {at, at == kNoPoint ? 0 : FPlain->Length()};
   }
-  // The same walk as FindInLines, line by line.
+  // The same walk as FindInLines, line by line. A text with a unit that no
+  // byte line holds (every Hangul text has one: what makes a syllable or
+  // stands for one lies above 0x100) passes byte lines unread.
   const int32_t count = lines.GetCount();
   if (FHangul->Empty() || count == 0) return {};
   int32_t length = 0;
@@ -45,12 +48,14 @@ TTextHit TTextMatcher::Find(const TOVStringList& lines, bool backward, TPoint st
       x = lines.GetLength(y);
     }
     for (; y >= std::max(endLine, 0); --y) {
+      if (!FMatchesBytes && !lines.GetText(y).Wide) continue;
       const std::u16string_view line = lines.GetView(y, scratch);
       const int32_t p = FHangul->FindBackward(line, y == start.Y ? x : int32_t(line.size()), length);
       if (p >= 0) return {{p, y}, length};
     }
   } else {
     for (int32_t y = std::max(start.Y, 0); y <= std::min(endLine, count - 1); ++y) {
+      if (!FMatchesBytes && !lines.GetText(y).Wide) continue;
       const int32_t p = FHangul->FindForward(lines.GetView(y, scratch), y == start.Y ? start.X : 0, length);
       if (p >= 0) return {{p, y}, length};
     }

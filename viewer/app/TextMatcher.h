@@ -32,6 +32,10 @@ class TTextMatcher {
   TTextMatcher(std::u16string_view text, const TFindOptions& options, const std::function<bool()>& holdsJamo);
 
   bool UsesHangul() const { return FHangul.has_value(); }
+  // The plain pattern, or null when the Hangul one is used.
+  const TSearchPattern* Plain() const { return FPlain ? &*FPlain : nullptr; }
+  // Whether a line stored one byte a unit (LineText.h) can hold a match.
+  bool MayMatchBytes() const { return FMatchesBytes; }
   // The first match at p >= from in one line, or -1; length receives its
   // length.
   int32_t FindForward(std::u16string_view line, int32_t from, int32_t& length) const;
@@ -41,6 +45,7 @@ class TTextMatcher {
  private:
   std::optional<TSearchPattern> FPlain;
   std::optional<THangulPattern> FHangul;
+  bool FMatchesBytes;
 };
 
 }  // namespace orvel

@@ -222,7 +222,9 @@ class TOVStringList {
   };
 
   static std::u16string_view View(const char16_t* s);
-  void CheckIndex(int32_t index, std::u16string_view context) const {
+  // The context's length is taken only when it is thrown: a view made at
+  // every call measured the text on each access in hot loops.
+  void CheckIndex(int32_t index, const char16_t* context) const {
     if (uint32_t(index) >= uint32_t(FCount)) ThrowRangeError(context, index);
   }
 
