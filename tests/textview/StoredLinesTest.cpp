@@ -58,13 +58,13 @@ const std::u16string kLatin = u"caf\u00e9\u00a0\u00ff\u00b7\u0080";
 
 std::vector<std::u16string> SampleLines() {
   std::vector<std::u16string> lines = {u"plain ascii",
-          u"",
-          u"\ttabs\tin\tbetween\t",
-          kLatin + Repeat(u"x", 150),
-          Repeat(u"0123456789", 40),
-          std::u16string(u"nul\0unit", 8),
-          u"a\tb" + kLatin + u"\t" + Repeat(u"\u00e9", 60),
-          u"last"};
+                                       u"",
+                                       u"\ttabs\tin\tbetween\t",
+                                       kLatin + Repeat(u"x", 150),
+                                       Repeat(u"0123456789", 40),
+                                       std::u16string(u"nul\0unit", 8),
+                                       u"a\tb" + kLatin + u"\t" + Repeat(u"\u00e9", 60),
+                                       u"last"};
   // A tab at every place, early and late in lines around a row's width:
   // whether such a line needs a second row depends on its tab alone.
   for (int k = 0; k <= 20; ++k) {
@@ -97,8 +97,8 @@ TEST(StoredLines, LayoutSelectionAndStylesMatchTheSameLinesAsUtf16) {
   }
 
   // Selections within a line, across lines, from and to empty lines.
-  const std::pair<TPoint, TPoint> ranges[] = {
-      {{2, 3}, {4, 4}}, {{0, 0}, {0, 1}}, {{5, 3}, {3, 6}}, {{0, 1}, {0, 1}}, {{1, 6}, {3, 7}}, {{0, 0}, {3, 7}}};
+  const std::pair<TPoint, TPoint> ranges[] = {{{2, 3}, {4, 4}}, {{0, 0}, {0, 1}}, {{5, 3}, {3, 6}},
+                                              {{0, 1}, {0, 1}}, {{1, 6}, {3, 7}}, {{0, 0}, {3, 7}}};
   for (const auto& [first, last] : ranges) {
     TSelection sel;
     sel.SelStart = first;
@@ -161,8 +161,10 @@ TEST(StoredLines, WidestLineOfALongDocumentIsFoundInEveryPart) {
   // A document long enough to be measured in parts, its wide lines at its
   // start, inside parts and at its end, each narrower than the one before.
   const int32_t n = 700000;
-  const std::pair<int32_t, std::u16string> wide[] = {
-      {5, Repeat(u"x", 400)}, {200000, Repeat(u"\u00b7", 150)}, {450000, Repeat(u"y", 200)}, {n - 1, Repeat(u"z", 100)}};
+  const std::pair<int32_t, std::u16string> wide[] = {{5, Repeat(u"x", 400)},
+                                                     {200000, Repeat(u"\u00b7", 150)},
+                                                     {450000, Repeat(u"y", 200)},
+                                                     {n - 1, Repeat(u"z", 100)}};
   std::vector<std::u16string> lines(size_t(n), u"short line");
   for (const auto& [at, line] : wide) lines[size_t(at)] = line;
   Both t(lines);

@@ -146,7 +146,8 @@ int64_t WidestBitmapLine(const ILineSource& lines, int32_t from, int32_t to, con
       width = BitmapByteLineWidth(text.Bytes(), text.size(), TOVTextLayout::kCell, cells);
     } else {
       const std::u16string_view line(text.Units(), text.size());
-      width = IsAscii(line) ? int64_t(line.size()) * TOVTextLayout::kCell : BitmapLineWidth(line, TOVTextLayout::kCell, cells);
+      width = IsAscii(line) ? int64_t(line.size()) * TOVTextLayout::kCell
+                            : BitmapLineWidth(line, TOVTextLayout::kCell, cells);
     }
     widest = std::max(widest, width);
   }
@@ -204,10 +205,9 @@ int32_t TOVTextLayout::ComputeMaxStrWidth(int32_t from) const {
   constexpr int32_t kLinesPerPart = 1 << 18;
   constexpr unsigned kMostParts = 4;
   const int64_t span = std::max(0, n - from);
-  const int32_t parts = FLines.ServesTextToThreads()
-                            ? int32_t(std::clamp<int64_t>(span / kLinesPerPart, 1,
-                                                          std::clamp(std::thread::hardware_concurrency(), 1u, kMostParts)))
-                            : 1;
+  const int64_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostParts);
+  const int32_t parts =
+      FLines.ServesTextToThreads() ? int32_t(std::clamp<int64_t>(span / kLinesPerPart, 1, threads)) : 1;
   const uint8_t* cells = BitmapCells();
   const int64_t widestChar = int64_t(*std::max_element(cells, cells + 0x10000)) * kCell;
   std::vector<int64_t> widest(size_t(parts), 0);
@@ -263,7 +263,8 @@ int32_t TOVTextLayout::WrapLineWidth(const TLineText& text, bool& jamo, std::u16
   }
   const std::u16string_view line = WidenForFont(text, scratch);
   jamo = text.Wide && hangul::HoldsConjoiningJamo(line);
-  const int64_t tabs = text.Wide ? std::count(line.begin(), line.end(), u'\t') : CountTabBytes(text.Bytes(), text.size());
+  const int64_t tabs =
+      text.Wide ? std::count(line.begin(), line.end(), u'\t') : CountTabBytes(text.Bytes(), text.size());
   return ClampToInt32(FMeasurer.TextExtent(line) + tabs * Options.TabWidth * FMeasurer.CharWidth(u' '));
 }
 
