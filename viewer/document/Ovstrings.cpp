@@ -152,32 +152,22 @@ bool TOVStringList::DecodesInPlace() const {
   return FInPlace;
 }
 
-char16_t* TOVStringList::LineRoom(size_t maxUnits) {
+void* TOVStringList::Room(size_t maxUnits, bool wide) {
   if (maxUnits >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
   FRoomUnits = maxUnits;
-  FRoomWide = true;
   if (!DecodesInPlace()) {
+    // A derived class gets the line through Add: a byte line is written at
+    // the start of the copy and widened in place (AddRoomLine).
     FRoomCopy.resize(maxUnits);
-    return static_cast<char16_t*>(FRoom = FRoomCopy.data());
+    return FRoom = FRoomCopy.data();
   }
   if (FCount == FCapacity) Grow();
-  FRoom = FTexts.Alloc(maxUnits + 1);
-  return static_cast<char16_t*>(FRoom);
+  return FRoom = FTexts.Alloc(TextRun(maxUnits, wide));
 }
 
-uint8_t* TOVStringList::ByteLineRoom(size_t maxUnits) {
-  if (maxUnits >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
-  FRoomUnits = maxUnits;
-  FRoomWide = false;
-  if (!DecodesInPlace()) {
-    // Widened on AddDecodedBytes: the bytes go into the second half.
-    FRoomCopy.resize(maxUnits);
-    return static_cast<uint8_t*>(FRoom = FRoomCopy.data());
-  }
-  if (FCount == FCapacity) Grow();
-  FRoom = FTexts.Alloc(TextRun(maxUnits, false));
-  return static_cast<uint8_t*>(FRoom);
-}
+char16_t* TOVStringList::LineRoom(size_t maxUnits) { return static_cast<char16_t*>(Room(maxUnits, true)); }
+
+uint8_t* TOVStringList::ByteLineRoom(size_t maxUnits) { return static_cast<uint8_t*>(Room(maxUnits, false)); }
 
 void TOVStringList::AddDecoded(size_t units) { AddRoomLine(FRoom, units, true); }
 

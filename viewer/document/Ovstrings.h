@@ -262,6 +262,7 @@ class TOVStringList {
   // Room in FTexts for a zero-terminated text of units units.
   void* AllocText(size_t units, bool wide);
   void ReleaseText(const TLineSlot& s);
+  void* Room(size_t maxUnits, bool wide);
   void AddRoomLine(void* text, size_t units, bool wide);
   const char16_t* WideCopy(const TLineSlot& s) const;
   bool DecodesInPlace() const;
@@ -299,7 +300,6 @@ class TOVStringList {
 
   void* FRoom = nullptr;  // LineRoom's or ByteLineRoom's, until AddDecoded
   size_t FRoomUnits = 0;
-  bool FRoomWide = true;
   std::u16string FRoomCopy;                                        // the room of a derived class, which gets Add
   mutable int8_t FInPlace = -1;                                    // DecodesInPlace, once known
   mutable bool FQuietWhileUpdating = false, FStyledLines = false;  // known with it
