@@ -226,9 +226,8 @@ void WriteLine(TPageBuffer& page, const TOVSynStringList& lines, int32_t row, co
 
 TMarkEffect ScanMarks(const TOVSynStringList& lines, int32_t first, int32_t last) {
   TMarkEffect effect;
-  thread_local std::u16string scratch;
   for (int32_t row = first; row < last; ++row) {
-    const std::u16string_view s = lines.GetView(row, scratch);
+    const TLineText s = lines.GetText(row);  // only spaces are looked for: either width is read as stored
     const int16_t* styles = lines.GetStyles(row);
     const int32_t len = int32_t(s.size());
     // The writer takes two spaces at once from the start of a run of

@@ -164,20 +164,11 @@ bool TOVSynHighlighter::ExecuteFrom(TOVSynStringList* lines, int32_t fromLine) {
 // walk stood outside every construct).
 void TOVSynHighlighter::Walk(int32_t fromRow) {
   const int32_t count = FLines->GetCount();
-  FText.assign(size_t(count), std::u16string_view());
+  FText.assign(size_t(count), TLineText());
   FMarks.assign(size_t(count), nullptr);
-  // The walk holds views of many lines at once (a construct's scan ahead
-  // or back), so lines stored as bytes are widened for the walk's length.
-  TUnitArena wide(false);
+  for (TWidened& w : FWidened) w.Row = -1;
   for (int32_t i = fromRow; i < count; ++i) {
-    const TLineText t = FLines->GetText(i);
-    if (t.Wide || t.empty()) {
-      FText[size_t(i)] = {t.Units(), t.size()};
-    } else {
-      auto* units = reinterpret_cast<char16_t*>(wide.Alloc(t.size()));
-      WidenBytes(t.Bytes(), t.size(), units);
-      FText[size_t(i)] = {units, t.size()};
-    }
+    FText[size_t(i)] = FLines->GetText(i);
     FMarks[size_t(i)] = FLines->GetStylesForWrite(i);
   }
   int32_t col = 0, row = fromRow;
@@ -193,6 +184,20 @@ void TOVSynHighlighter::Walk(int32_t fromRow) {
   }
   FText.clear();
   FMarks.clear();
+}
+
+std::u16string_view TOVSynHighlighter::Widened(int32_t row) const {
+  for (size_t i = 0; i < FWidened.size(); ++i) {
+    if (FWidened[i].Row == row) {
+      FLastWidened = i;
+      return FWidened[i].Text;
+    }
+  }
+  FLastWidened = (FLastWidened + 1) % FWidened.size();
+  TWidened& w = FWidened[FLastWidened];
+  w.Row = row;
+  FText[size_t(row)].Widen(w.Text);
+  return w.Text;
 }
 
 int32_t TOVSynHighlighter::NextRow(int32_t row) {

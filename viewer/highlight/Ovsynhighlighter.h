@@ -10,6 +10,7 @@
 // one-character span carries only -ID, and a span that runs to the end of
 // the document may have no end mark. GetStyles and GetStyleNameOf read the
 // colours and names of a global style ID back.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/Progress.h"
+#include "viewer/document/LineText.h"
 #include "viewer/highlight/SynStyle.h"
 #include "viewer/highlight/SynSyntax.h"
 
@@ -107,7 +109,18 @@ class TOVSynHighlighter {
   bool AtEnd(int32_t row, int32_t col) const;
   // The row the walk moves on to, or the line count when the run is to stop.
   int32_t NextRow(int32_t row);
-  std::u16string_view Line(int32_t row) const { return FText[size_t(row)]; }
+  // A row stored as bytes is widened when the walk reads it, into one of a
+  // few buffers used over and over, so the document is never widened as a
+  // whole: the walk holds a row or two at a time, and a construct that
+  // moves on over other rows is followed by a fresh read of the row it
+  // ends on.
+  std::u16string_view Line(int32_t row) const {
+    const TLineText& t = FText[size_t(row)];
+    if (t.Wide) return {t.Units(), t.size()};
+    const TWidened& w = FWidened[FLastWidened];
+    return w.Row == row ? std::u16string_view(w.Text) : Widened(row);
+  }
+  std::u16string_view Widened(int32_t row) const;
   void Mark(int32_t row, int32_t col, int32_t id) { FMarks[size_t(row)][col] = int16_t(id); }
 
   TOVSynStringList* FLines = nullptr;
@@ -116,8 +129,14 @@ class TOVSynHighlighter {
   std::unique_ptr<TOVSynLangStyle> FStyles[kMaxLangSlots];
   std::vector<std::u16string> FLangNames;
   std::string FSynDir;
-  // The lines of FLines and their style arrays, during Execute.
-  std::vector<std::u16string_view> FText;
+  // The lines of FLines as stored and their style arrays, during Execute.
+  std::vector<TLineText> FText;
+  struct TWidened {
+    int32_t Row = -1;
+    std::u16string Text;
+  };
+  mutable std::array<TWidened, 8> FWidened;
+  mutable size_t FLastWidened = 0;
   std::vector<int16_t*> FMarks;
   IProgress* FProgress = nullptr;
   int32_t FReportAt = 0;  // the row past which the next report is made
