@@ -1,6 +1,7 @@
 #include "platform/qt/QtProgress.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QProgressDialog>
 
 namespace orvel {
@@ -25,6 +26,8 @@ bool TQtProgress::Report(int64_t done, int64_t total) {
   FLastShown = now;
   if (!FDialog) {
     FDialog = std::make_unique<QProgressDialog>(FLabel, QProgressDialog::tr("Cancel"), 0, kSteps, FParent);
+    // Titled as the window it belongs to (the export's dialog is too).
+    FDialog->setWindowTitle(FParent ? FParent->window()->windowTitle() : QGuiApplication::applicationDisplayName());
     FDialog->setWindowModality(Qt::WindowModal);
     FDialog->setMinimumDuration(0);
     FDialog->setAutoReset(false);
