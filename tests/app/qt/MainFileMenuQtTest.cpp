@@ -30,6 +30,7 @@ namespace {
 using orvel::TMainForm;
 using orvel::test::MainFormFolder;
 using orvel::test::NumberedLines;
+using orvel::test::OnNextModal;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -42,25 +43,6 @@ std::vector<std::string> FileMenu(const TMainForm& form) {
   }
   return items;
 }
-
-// Calls act with the next modal window (a dialog in its exec, a message
-// box) from inside that window's loop.
-class OnNextModal {
- public:
-  explicit OnNextModal(std::function<void(QWidget*)> act) {
-    QObject::connect(&FTimer, &QTimer::timeout, [this, act] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        FTimer.stop();
-        act(modal);
-      }
-    });
-    FTimer.start(0);
-  }
-  bool Done() const { return !FTimer.isActive(); }
-
- private:
-  QTimer FTimer;
-};
 
 // The save dialog's accept, which QFileDialog keeps protected.
 void Accept(QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -230,4 +231,28 @@ TEST(FollowFile, LinesWaitWhileALongPassRuns) {
   EXPECT_EQ(w.viewer().GetLines().GetCount(), count + 2);
   EXPECT_EQ(w.LastLine(), u"int z;");
   EXPECT_EQ(w.viewer().GetLines().GetStyleID(count, 0), w.viewer().GetLines().GetStyleID(1, 0));
+}
+
+// An export's threads read the lines while its progress runs the event
+// loop: the lines that arrive then wait for it too.
+TEST(FollowFile, LinesWaitWhileAnExportRuns) {
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += "int value" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+  FollowedWindow w(text, "long.cpp");
+  w.form->FollowFile1->trigger();
+  ASSERT_TRUE(w.form->GetFollowing());
+  w.form->ExportProgressDelayMs = 0;
+  const int32_t count = w.viewer().GetLines().GetCount();
+  int32_t countDuringExport = -1;
+  test::OnNextModal during([&](QWidget* modal) {
+    ASSERT_NE(qobject_cast<QProgressDialog*>(modal), nullptr);
+    Append(w.path, "int z;\n");
+    w.form->FollowFileChanged();
+    countDuringExport = w.viewer().GetLines().GetCount();
+  });
+  ASSERT_TRUE(w.form->ExportHtml(w.folder.Dir.File("long.html")));
+  EXPECT_EQ(countDuringExport, count);
+  w.form->FollowFileChanged();
+  EXPECT_EQ(w.viewer().GetLines().GetCount(), count + 1);
+  EXPECT_EQ(w.LastLine(), u"int z;");
 }

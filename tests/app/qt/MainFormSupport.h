@@ -3,7 +3,9 @@
 // linked in, a settings file written by the test (always CheckUpdate=0, so
 // no checker is started) and files to open.
 #include <QApplication>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,25 @@
 #include "viewer/app/qt/Main.h"
 
 namespace orvel::test {
+
+// Calls act with the next modal window (a dialog in its exec, a message
+// box) from inside that window's loop.
+class OnNextModal {
+ public:
+  explicit OnNextModal(std::function<void(QWidget*)> act) {
+    QObject::connect(&FTimer, &QTimer::timeout, [this, act] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        FTimer.stop();
+        act(modal);
+      }
+    });
+    FTimer.start(0);
+  }
+  bool Done() const { return !FTimer.isActive(); }
+
+ private:
+  QTimer FTimer;
+};
 
 class MainFormFolder {
  public:

@@ -137,10 +137,12 @@ void TMainForm::FormShow() {
   StartInstanceServer();
 }
 
+bool TMainForm::InLongTask() const { return FLongTasks > 0 || Viewer->GetInLongPass(); }
+
 void TMainForm::closeEvent(QCloseEvent* event) {
   // Refused while a pass over the document runs the event loop under its
   // progress: the close would empty the document under it.
-  if (FExporting || Viewer->GetInLongPass()) {
+  if (InLongTask()) {
     event->ignore();
     return;
   }

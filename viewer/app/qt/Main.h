@@ -364,9 +364,16 @@ class TMainForm : public QMainWindow {
  private:
   void CreateSaveDialog(const std::string& folder);
   std::string FSaveDialogFileName;  // empty until the dialog was first shown
-  // While a page is written (its progress dialog handles events), the
-  // window does not close: that would empty the document under the writer.
-  bool FExporting = false;
+  // Tasks that run the event loop under their progress (a page written, a
+  // file loaded): while one runs, the window does not close and a followed
+  // file's lines wait, since either would change the document under it.
+  int32_t FLongTasks = 0;
+  struct TLongTask {
+    int32_t& Tasks;
+    explicit TLongTask(int32_t& tasks) : Tasks(tasks) { ++Tasks; }
+    ~TLongTask() { --Tasks; }
+  };
+  bool InLongTask() const;
   // ---- end of the File menu block ---------------------------------------
 
   // ---- Matches of a search and the encoding remembered per file ---------

@@ -79,11 +79,7 @@ bool TMainForm::ExportHtml(const std::string& fileName) {
     QCoreApplication::processEvents();
     return !progress->wasCanceled();
   };
-  FExporting = true;
-  struct TExportEnd {
-    bool& Exporting;
-    ~TExportEnd() { Exporting = false; }
-  } exportEnd{FExporting};
+  const TLongTask exporting(FLongTasks);
   return orvel::ExportHtml(fileName, Viewer->GetLines(), Viewer->GetHighlighter(), FFileName, tell);
 }
 

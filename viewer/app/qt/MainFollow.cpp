@@ -86,8 +86,8 @@ void TMainForm::ShowFollowNote(int textId) {
 void TMainForm::FollowFileChanged() {
   // While a pass over the document lets the event loop run (its progress
   // shows), the new lines wait for the watch's next look: the pass holds
-  // views of the lines.
-  if (!GetFollowing() || Viewer->GetInLongPass()) return;
+  // views of the lines (an export's threads read them).
+  if (!GetFollowing() || InLongTask()) return;
   // The note about new lines goes once the user has come down to them.
   if (FFollowNote == 30 && Viewer->IsAtEnd()) ShowFollowNote(0);
   switch (FFollower->Check()) {

@@ -87,6 +87,7 @@ void TMainForm::OpenFile(std::string path, TOVTextEncoding encoding, bool rememb
     TLinesUpdate update(Viewer->GetLines());
     // A long load shows its progress and can be cancelled; cancelled, the
     // document is as the close left it: empty.
+    const TLongTask loading(FLongTasks);
     TQtProgress progress(this, LoadingText(path));
     if (!Viewer->GetLines().LoadFromFile(path, encoding, &progress)) {
       shown.clear();
@@ -165,6 +166,7 @@ void TMainForm::ShowHexView(bool show) {
       bool loaded;
       {
         TLinesUpdate update(Viewer->GetLines());
+        const TLongTask loading(FLongTasks);
         TQtProgress progress(this, LoadingText(name));
         loaded = Viewer->GetLines().LoadFromFile(name, teAuto, &progress);
         if (loaded) Viewer->SetSynLang(LangOfExtension(FExtLangMap, ShownExtension(name, IsCompressedFile(name))));
