@@ -479,6 +479,30 @@ TEST(MainFormClose, ReloadedSettingsApplyAndTheRecentCopyOnDiskNeverReturns) {
   EXPECT_NE(ini.find("[Recent]\r\n/old.txt=3\r\n" + a + "=0\r\n"), std::string::npos) << ini;
 }
 
+TEST(MainFormClose, SettingsThatSwitchHighlightingOnHighlightNoMoreThanARefresh) {
+  MainFormFolder folder("[Style]\r\nSynHighlighting=0\r\n");
+  const std::string a = folder.Dir.Write("a.cpp", "int main() { return 0; }\n");
+  auto form = folder.Show("\"OrvelReader\" " + a);
+  ASSERT_FALSE(form->Viewer->GetEnableHighlighting());
+  int runs = 0;
+  form->Viewer->OnLongPass = [&](orvel::TOVSynTextViewer::TLongPass pass) {
+    runs += pass == orvel::TOVSynTextViewer::TLongPass::Highlight;
+    return std::make_unique<orvel::test::FakeProgress>();
+  };
+  // Switched on by the settings, then applied again with it on.
+  int runsOf[2] = {};
+  for (int& n : runsOf) {
+    folder.Dir.Write("OrvelReader.ini", "[Option]\r\nCheckUpdate=0\r\n[Style]\r\nSynHighlighting=1\r\n");
+    runs = 0;
+    form->ApplySettings(true);
+    EXPECT_TRUE(form->Viewer->GetEnableHighlighting());
+    n = runs;
+  }
+  EXPECT_EQ(runsOf[0], runsOf[1]);
+  EXPECT_NE(form->Viewer->GetLines().GetStyleID(0, 0), 0);
+  form->Viewer->OnLongPass = nullptr;
+}
+
 TEST(MainFormClose, UnreadableSettingsOnReloadAreReportedAndKeepTheOldValues) {
   MainFormFolder folder("TabWidth=6\r\n");
   auto form = folder.Show();

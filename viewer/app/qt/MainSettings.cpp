@@ -74,8 +74,12 @@ void TMainForm::ApplySettings(bool reload) {
   // A timer cannot run at zero or negative intervals; the shortest is 1 ms.
   ScrollTimer->setInterval(std::max<int32_t>(1, ReadSettingInt(ini, settings::AutoScroll)));
 
-  Viewer->SetEnableHighlighting(ReadSettingBool(ini, settings::SynHighlighting));
-  if (!FFileName.empty() && Viewer->GetLines().GetCount() > 0) Viewer->RefreshStyle();
+  // Switched on, the document has just been highlighted with its style
+  // files read again: a refresh would do the whole run a second time.
+  const bool highlight = ReadSettingBool(ini, settings::SynHighlighting);
+  const bool switchedOn = highlight && !Viewer->GetEnableHighlighting();
+  Viewer->SetEnableHighlighting(highlight);
+  if (!switchedOn && !FFileName.empty() && Viewer->GetLines().GetCount() > 0) Viewer->RefreshStyle();
 }
 
 void TMainForm::ReadViewSwitches() {
