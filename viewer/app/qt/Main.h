@@ -360,6 +360,8 @@ class TMainForm : public QMainWindow {
   QFileDialog* SaveDialog1 = nullptr;
   // How long a page is written before the progress dialog appears.
   int ExportProgressDelayMs = 500;
+  // Whether a task runs the event loop under its progress (below).
+  bool InLongTask() const;
 
  private:
   void CreateSaveDialog(const std::string& folder);
@@ -373,7 +375,6 @@ class TMainForm : public QMainWindow {
     explicit TLongTask(int32_t& tasks) : Tasks(tasks) { ++Tasks; }
     ~TLongTask() { --Tasks; }
   };
-  bool InLongTask() const;
   // ---- end of the File menu block ---------------------------------------
 
   // ---- Matches of a search and the encoding remembered per file ---------

@@ -16,14 +16,21 @@ namespace {
 // With ORVEL_CLOSE_AFTER_SHOW set, the window prints its caption and status
 // text once it has shown the file and then closes as if the user closed it:
 // the end-to-end tests drive the real program this way.
+// A long load of the file shows its progress and runs the event loop: its
+// end is waited for, so that the file is shown and the close is taken.
 void CloseAfterShowWhenAsked(orvel::TMainForm& form) {
   if (!qEnvironmentVariableIsSet("ORVEL_CLOSE_AFTER_SHOW")) return;
-  QTimer::singleShot(0, &form, [&form] {
+  auto* timer = new QTimer(&form);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, &form, [&form, timer] {
+    if (form.InLongTask()) return;
+    timer->stop();
     std::printf("caption=%s\nstatus=%s\n", form.windowTitle().toUtf8().constData(),
                 form.StatusPanel0->text().toUtf8().constData());
     std::fflush(stdout);
     form.close();
   });
+  timer->start();
 }
 
 void Run(orvel::TOrvelApplication& app, int argc, char** argv) {
