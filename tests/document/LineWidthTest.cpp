@@ -45,10 +45,10 @@ TEST(LineWidth, EachDecoderKeepsLinesBelow0x100AsBytes) {
        {u"ab", u"\uAC00", u"x\u2400y", u"", u"abcd"},
        "bwwbb"},
       {"UTF-8",
-       "abc\n\xC3\xA9\n\xEA\xB0\x80z\n\xE0\n1234",
+       std::string("abc\n\xC3\xA9t\xC3\xA9\n\xC3\xA9\xC4\x89\n\xEA\xB0\x80z\n\xE0\n1234\n\xC3\xA9\0", 30),
        &TOVStringList::SetUtf8TextStr,
-       {u"abc", u"\u00E9", u"\uAC00z", u"\uFFFD", u"1234"},
-       "bwwwb"},
+       {u"abc", u"\u00E9t\u00E9", u"\u00E9\u0109", u"\uAC00z", u"\uFFFD", u"1234", u"\u00E9\u2400"},
+       "bbwwwbw"},
   };
   for (const Case& c : cases) {
     TOVStringList l;

@@ -154,7 +154,8 @@ bool TOVStringList::DecodesInPlace() const {
 
 void* TOVStringList::Room(size_t maxUnits, bool wide) {
   if (maxUnits >= size_t(std::numeric_limits<int32_t>::max())) throw EOutOfMemory();
-  FRoomUnits = maxUnits;
+  FRoomRun = TextRun(maxUnits, wide);
+  FRoomWide = wide;
   if (!DecodesInPlace()) {
     // A derived class gets the line through Add: a byte line is written at
     // the start of the copy and widened in place (AddRoomLine).
@@ -169,14 +170,16 @@ char16_t* TOVStringList::LineRoom(size_t maxUnits) { return static_cast<char16_t
 
 uint8_t* TOVStringList::ByteLineRoom(size_t maxUnits) { return static_cast<uint8_t*>(Room(maxUnits, false)); }
 
-void TOVStringList::AddDecoded(size_t units) { AddRoomLine(FRoom, units, true); }
+void TOVStringList::AddDecoded(size_t units) { AddRoomLine(units, true); }
 
-void TOVStringList::AddDecodedBytes(size_t units) { AddRoomLine(FRoom, units, false); }
+void TOVStringList::AddDecodedBytes(size_t units) { AddRoomLine(units, false); }
 
-void TOVStringList::AddRoomLine(void* text, size_t units, bool wide) {
-  FRoom = nullptr;
+void TOVStringList::AddDecodedAsBytes(size_t units) { AddRoomLine(units, false); }
+
+void TOVStringList::AddRoomLine(size_t units, bool wide) {
+  void* text = std::exchange(FRoom, nullptr);
   if (text == FRoomCopy.data()) {
-    if (!wide) {
+    if (!FRoomWide) {
       // The bytes were written at the start of the copy: widen from the back.
       auto* bytes = reinterpret_cast<const uint8_t*>(FRoomCopy.data());
       for (size_t i = units; i-- > 0;) FRoomCopy[i] = bytes[i];
@@ -185,7 +188,13 @@ void TOVStringList::AddRoomLine(void* text, size_t units, bool wide) {
     return;
   }
   auto* run = static_cast<uint16_t*>(text);
-  FTexts.Trim(run, TextRun(FRoomUnits, wide), TextRun(units, wide));
+  if (FRoomWide && !wide) {
+    // Units written wide that all fit bytes: packed in place (each byte
+    // lands at or before the unit it comes from).
+    auto* bytes = static_cast<uint8_t*>(text);
+    for (size_t i = 0; i < units; ++i) bytes[i] = uint8_t(run[i]);
+  }
+  FTexts.Trim(run, FRoomRun, TextRun(units, wide));
   if (wide) {
     static_cast<char16_t*>(text)[units] = 0;
   } else {

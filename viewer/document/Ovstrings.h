@@ -211,6 +211,9 @@ class TOVStringList {
   // The same for a line of units below 0x100 written one byte each.
   uint8_t* ByteLineRoom(size_t maxUnits);
   void AddDecodedBytes(size_t units);
+  // AddDecoded for units written into LineRoom's room that all lie below
+  // 0x100: the line is kept as bytes.
+  void AddDecodedAsBytes(size_t units);
 
  protected:
   struct TLineSlot {
@@ -263,7 +266,7 @@ class TOVStringList {
   void* AllocText(size_t units, bool wide);
   void ReleaseText(const TLineSlot& s);
   void* Room(size_t maxUnits, bool wide);
-  void AddRoomLine(void* text, size_t units, bool wide);
+  void AddRoomLine(size_t units, bool wide);
   const char16_t* WideCopy(const TLineSlot& s) const;
   bool DecodesInPlace() const;
 
@@ -299,7 +302,8 @@ class TOVStringList {
   void SwapContent(TContent& c);
 
   void* FRoom = nullptr;  // LineRoom's or ByteLineRoom's, until AddDecoded
-  size_t FRoomUnits = 0;
+  size_t FRoomRun = 0;    // arena units of the room
+  bool FRoomWide = true;
   std::u16string FRoomCopy;                                        // the room of a derived class, which gets Add
   mutable int8_t FInPlace = -1;                                    // DecodesInPlace, once known
   mutable bool FQuietWhileUpdating = false, FStyledLines = false;  // known with it

@@ -197,8 +197,9 @@ TSequence MeasureUtf8(const uint8_t* p, size_t n) {
 }
 
 // Each maximal part of a malformed sequence becomes one U+FFFD and the rest
-// of the line is decoded on; four-byte forms become surrogate pairs.
-size_t DecodeUtf8(const uint8_t* p, size_t n, char16_t* out) {
+// of the line is decoded on; four-byte forms become surrogate pairs. wide
+// is set when a unit of 0x100 or more was written.
+size_t DecodeUtf8(const uint8_t* p, size_t n, char16_t* out, bool& wide) {
   size_t i = 0, o = 0;
   while (i < n) {
     const uint8_t b = p[i];
@@ -215,6 +216,7 @@ size_t DecodeUtf8(const uint8_t* p, size_t n, char16_t* out) {
       if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
         out[o++] = c;
         i += 3;
+        wide = true;
         continue;
       }
     }
@@ -222,11 +224,13 @@ size_t DecodeUtf8(const uint8_t* p, size_t n, char16_t* out) {
     if (!seq.Length) {  // one U+FFFD; a bad continuation byte is read again
       out[o++] = u'\uFFFD';
       i += seq.Malformed;
+      wide = true;
       continue;
     }
     const size_t len = seq.Length;
     uint32_t c = b & (0x7F >> len);
     for (size_t j = 1; j < len; ++j) c = c << 6 | (p[i + j] & 0x3F);
+    wide = wide || c >= 0x100;
     if (c >= 0x10000) {
       c -= 0x10000;
       out[o++] = char16_t(0xD800 | c >> 10);
@@ -278,8 +282,10 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
     } else {
       char16_t* out = list.LineRoom(len);
       size_t units;
+      bool wide = true;
       if (codec == TCodec::Utf8) {
-        units = DecodeUtf8(line, len, out);
+        wide = zeros;
+        units = DecodeUtf8(line, len, out, wide);
       } else if (codec == TCodec::Ansi) {
         units = AnsiDecode(*ansi, line, len, out);
       } else {  // an ASCII line with zero bytes
@@ -287,7 +293,9 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
         units = len;
       }
       if (zeros) MarkZeros(out, units);
-      list.AddDecoded(units);
+      // A UTF-8 line of Latin-1 letters (é, ü) fits bytes too.
+      if (wide) list.AddDecoded(units);
+      else list.AddDecodedAsBytes(units);
     }
     if (e == n) {
       pos = e;
