@@ -589,9 +589,19 @@ TEST_F(TextLoad, CancelLeavesTheListAsItWasBefore) {
     }
     EXPECT_EQ(notified, 1);
     EXPECT_FALSE(textLoaded) << "nothing new was loaded";
-    // The list works on as before: a load after the cancel is whole.
+    if (!empty) {
+      TOVSynStringList::TStylesAside aside;
+      l.SetStylesAside(aside);
+      EXPECT_TRUE(aside.Kept) << "the IDs that came back count as written";
+      EXPECT_TRUE(l.RestoreStyles(aside));
+    }
+    // The list works on as before: a load after the cancel is whole, and
+    // its new lines have no IDs to keep aside.
     EXPECT_TRUE(l.LoadFromFile(big, teAuto, nullptr));
     EXPECT_GT(l.GetCount(), 100000);
+    TOVSynStringList::TStylesAside aside;
+    l.SetStylesAside(aside);
+    EXPECT_FALSE(aside.Kept);
   }
 }
 

@@ -133,6 +133,7 @@ void TOVStringList::SwapContent(TContent& c) {
   FCopies.Swap(c.Copies);
   FWideCopies.swap(c.WideCopies);
   std::swap(FTextLoaded, c.TextLoaded);
+  std::swap(FStylesWritten, c.StylesWritten);
   std::swap(FEncoding, c.Encoding);
   std::swap(FBigEndian, c.BigEndian);
   ++FEdits;
@@ -255,6 +256,7 @@ void TOVStringList::RemoveSlot(int32_t index) {
 
 void TOVStringList::ReleaseAll() {
   FCount = 0;
+  FStylesWritten = false;
   FTexts.Clear();
   FStyles.Clear();
   FWideCopies.clear();

@@ -249,6 +249,10 @@ class TOVStringList {
 
   // Whether every line carries style IDs (the styled list).
   virtual bool GetStyled() const { return false; }
+  // Some style ID may be non-zero: set by every way of writing IDs, cleared
+  // by ClearStyles. New lines always arrive with zeroed arrays, so the flag
+  // goes with the lines when a load sets them aside.
+  bool FStylesWritten = false;
   void SetTextLoaded(bool value) { FTextLoaded = value; }
   // LoadFromFile's path for a compressed file (fd open, format not None).
   bool LoadDecompressed(int fd, TCompression format, TOVTextEncoding encoding, IProgress* progress);
@@ -294,7 +298,7 @@ class TOVStringList {
     int32_t Count = 0, Capacity = 0;
     TUnitArena Texts{false}, Styles{true}, Copies{false};
     std::unordered_map<const void*, const char16_t*> WideCopies;
-    bool TextLoaded = false;
+    bool TextLoaded = false, StylesWritten = false;
     TOVTextEncoding Encoding = teAscii;
     bool BigEndian = false;
     ~TContent();
@@ -387,9 +391,6 @@ class TOVSynStringList : public TOVStringList {
 
  private:
   bool GetStyled() const override { return true; }
-  // Some ID may be non-zero: set by every way of writing IDs, cleared by
-  // ClearStyles. New lines always arrive with zeroed arrays.
-  bool FStylesWritten = false;
 };
 
 // A chained hash of keys that are not copied: each key points at text owned
