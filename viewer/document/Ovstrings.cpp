@@ -175,8 +175,6 @@ void TOVStringList::AddDecoded(size_t units) { AddRoomLine(units, true); }
 
 void TOVStringList::AddDecodedBytes(size_t units) { AddRoomLine(units, false); }
 
-void TOVStringList::AddDecodedAsBytes(size_t units) { AddRoomLine(units, false); }
-
 void TOVStringList::AddRoomLine(size_t units, bool wide) {
   void* text = std::exchange(FRoom, nullptr);
   if (text == FRoomCopy.data()) {

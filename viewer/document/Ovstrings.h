@@ -210,10 +210,10 @@ class TOVStringList {
   void AddDecoded(size_t units);
   // The same for a line of units below 0x100 written one byte each.
   uint8_t* ByteLineRoom(size_t maxUnits);
+  // Appends the first units units of either room as a line kept as bytes:
+  // written one byte each into ByteLineRoom's, or as UTF-16 units that all
+  // lie below 0x100 into LineRoom's (packed in place).
   void AddDecodedBytes(size_t units);
-  // AddDecoded for units written into LineRoom's room that all lie below
-  // 0x100: the line is kept as bytes.
-  void AddDecodedAsBytes(size_t units);
 
  protected:
   struct TLineSlot {

@@ -295,7 +295,7 @@ TRun AddByteLines(TOVStringList& list, TCodec codec, const uint8_t* p, size_t n,
       if (zeros) MarkZeros(out, units);
       // A UTF-8 line of Latin-1 letters (é, ü) fits bytes too.
       if (wide) list.AddDecoded(units);
-      else list.AddDecodedAsBytes(units);
+      else list.AddDecodedBytes(units);
     }
     if (e == n) {
       pos = e;
