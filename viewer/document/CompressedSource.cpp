@@ -45,13 +45,7 @@ class TDecompressor : public IByteSource {
   ssize_t Read(uint8_t* out, size_t n) override {
     size_t made = 0;
     while (made < n && !FDone) {
-      if (FAt == FHave && !FEof) {
-        ssize_t got = ReadSome(FFd, FIn.data(), FIn.size());
-        if (got < 0) return made ? ssize_t(made) : -1;
-        FAt = 0;
-        FHave = size_t(got);
-        FEof = got == 0;
-      }
+      if (!Refill()) return made ? ssize_t(made) : -1;
       size_t used = 0, produced = 0;
       const TStep step = Step(FIn.data() + FAt, FHave - FAt, out + made, n - made, used, produced);
       FAt += used;
@@ -61,13 +55,7 @@ class TDecompressor : public IByteSource {
         FDone = true;
       } else if (step == TStep::StreamEnd) {
         // Another stream may follow.
-        if (FAt == FHave && !FEof) {
-          ssize_t got = ReadSome(FFd, FIn.data(), FIn.size());
-          if (got < 0) return made ? ssize_t(made) : -1;
-          FAt = 0;
-          FHave = size_t(got);
-          FEof = got == 0;
-        }
+        if (!Refill()) return made ? ssize_t(made) : -1;
         if (FAt == FHave) FDone = true;
         else if (!Restart()) FDone = true;
       } else if (FEof && FAt == FHave && produced == 0) {
@@ -86,6 +74,18 @@ class TDecompressor : public IByteSource {
   virtual bool Restart() = 0;
 
  private:
+  // Reads more input once all read so far is used (until the file ends);
+  // false on a read error.
+  bool Refill() {
+    if (FAt < FHave || FEof) return true;
+    const ssize_t got = ReadSome(FFd, FIn.data(), FIn.size());
+    if (got < 0) return false;
+    FAt = 0;
+    FHave = size_t(got);
+    FEof = got == 0;
+    return true;
+  }
+
   int FFd;
   std::vector<uint8_t> FIn;
   size_t FAt = 0, FHave = 0;
