@@ -289,17 +289,20 @@ struct TBlockScan {
   }
 };
 
+TPoint BackwardStart(const TOVStringList& lines, TPoint start) {
+  if (start.Y < lines.GetCount()) return start;
+  const int32_t last = lines.GetCount() - 1;
+  return {lines.GetLength(last), last};
+}
+
 TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
                    int32_t endLine) {
   const int32_t count = lines.GetCount();
   if (pattern.Length() == 0 || count == 0) return kNoPoint;
   if (backward) {
-    int32_t x = start.X;
-    int32_t y = start.Y;
-    if (y >= count) {  // a position left from a longer document: from its end
-      y = count - 1;
-      x = lines.GetLength(y);
-    }
+    const TPoint from = BackwardStart(lines, start);
+    int32_t x = from.X;
+    int32_t y = from.Y;
     const int32_t stop = std::max(endLine, 0);
     for (; y >= stop; x = INT32_MAX) {
       const TPoint hit = TBlockScan::Backward(lines, pattern, y, x, stop);

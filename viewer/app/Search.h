@@ -94,6 +94,9 @@ class TSearchPattern {
 // a start beyond the last line searches from the document's end.
 TPoint FindInLines(const TOVStringList& lines, const TSearchPattern& pattern, bool backward, TPoint start,
                    int32_t endLine);
+// Where a backward walk from start begins: start itself, or the end of the
+// last line for a position left from a longer document (lines not empty).
+TPoint BackwardStart(const TOVStringList& lines, TPoint start);
 
 // The number of matches that begin before end in lines first .. end.Y, as
 // Find Next meets them from the start of line first: in each line the

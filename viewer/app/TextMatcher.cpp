@@ -41,16 +41,11 @@ TTextHit TTextMatcher::Find(const TOVStringList& lines, bool backward, TPoint st
   int32_t length = 0;
   std::u16string scratch;
   if (backward) {
-    int32_t x = start.X;
-    int32_t y = start.Y;
-    if (y >= count) {  // a position left from a longer document: from its end
-      y = count - 1;
-      x = lines.GetLength(y);
-    }
-    for (; y >= std::max(endLine, 0); --y) {
+    const TPoint from = BackwardStart(lines, start);
+    for (int32_t y = from.Y; y >= std::max(endLine, 0); --y) {
       if (!FMatchesBytes && !lines.GetText(y).Wide) continue;
       const std::u16string_view line = lines.GetView(y, scratch);
-      const int32_t p = FHangul->FindBackward(line, y == start.Y ? x : int32_t(line.size()), length);
+      const int32_t p = FHangul->FindBackward(line, y == from.Y ? from.X : int32_t(line.size()), length);
       if (p >= 0) return {{p, y}, length};
     }
   } else {
