@@ -18,6 +18,7 @@
 #include "support/Gzip.h"
 #include "support/ListLines.h"
 #include "support/TempDir.h"
+#include "support/Utf16Bytes.h"
 #include "viewer/document/ByteSource.h"
 #include "viewer/document/FileFollower.h"
 #include "viewer/document/Ovstrings.h"
@@ -28,6 +29,7 @@ namespace {
 
 using test::Lines;
 using test::LinesOf;
+using test::Utf16LE;
 
 Lines LoadWhole(const test::TempDir& dir, const std::string& bytes, TOVTextEncoding enc) {
   TOVSynStringList l;
@@ -57,15 +59,6 @@ Lines FollowInPieces(const test::TempDir& dir, const std::string& bytes, size_t 
   }
   EXPECT_EQ(follower.Check(), TFileFollower::TChange::None);
   return LinesOf(l);
-}
-
-std::string Utf16LE(std::u16string_view s) {
-  std::string out;
-  for (char16_t u : s) {
-    out.push_back(char(u & 0xFF));
-    out.push_back(char(u >> 8));
-  }
-  return out;
 }
 
 class Follow : public ::testing::Test {

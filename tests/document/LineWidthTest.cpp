@@ -8,18 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "support/ListLines.h"
+#include "support/Utf16Bytes.h"
 #include "viewer/document/Ovstrings.h"
 
 using namespace orvel;
+using test::Lines;
+using test::LinesOf;
+using test::Utf16Bytes;
 
 namespace {
-
-std::vector<std::u16string> Lines(const TOVStringList& l) {
-  std::vector<std::u16string> out;
-  std::u16string scratch;
-  for (int32_t i = 0; i < l.GetCount(); ++i) out.emplace_back(l.GetView(i, scratch));
-  return out;
-}
 
 std::string Widths(const TOVStringList& l) {
   std::string out;
@@ -34,10 +32,9 @@ TEST(LineWidth, EachDecoderKeepsLinesBelow0x100AsBytes) {
     const char* name;
     std::string bytes;
     void (TOVStringList::*decode)(const char*, int64_t);
-    std::vector<std::u16string> lines;
+    Lines lines;
     std::string widths;
   };
-  const std::string le("a\0\xE9\0\n\0\x00\xAC\n\0b\0c\0", 14), be("\0a\0\xE9\0\n\xAC\x00\0\n\0b\0c", 14);
   const Case cases[] = {
       {"ANSI",
        std::string("ab\r\n\xB0\xA1\nx\0y\n\nabcd", 16),
@@ -53,15 +50,14 @@ TEST(LineWidth, EachDecoderKeepsLinesBelow0x100AsBytes) {
   for (const Case& c : cases) {
     TOVStringList l;
     (l.*c.decode)(c.bytes.data(), int64_t(c.bytes.size()));
-    EXPECT_EQ(Lines(l), c.lines) << c.name;
+    EXPECT_EQ(LinesOf(l), c.lines) << c.name;
     EXPECT_EQ(Widths(l), c.widths) << c.name;
   }
   for (bool big : {false, true}) {
-    const std::string& units = big ? be : le;
-    std::string withMark = (big ? std::string("\xFE\xFF") : std::string("\xFF\xFE")) + units;
+    const std::string withMark = Utf16Bytes(u"\uFEFFa\u00E9\n\uAC00\nbc", big);
     TOVStringList l;
     l.SetUnicodeTextStr(reinterpret_cast<const char16_t*>(withMark.data()), int64_t(withMark.size()));
-    EXPECT_EQ(Lines(l), (std::vector<std::u16string>{u"a\u00E9", u"\uAC00", u"bc"})) << big;
+    EXPECT_EQ(LinesOf(l), (Lines{u"a\u00E9", u"\uAC00", u"bc"})) << big;
     EXPECT_EQ(Widths(l), "bwb") << big;
   }
 }
@@ -118,19 +114,18 @@ TEST(LineWidth, ListOperationsSeeTheSameTextsInEitherWidth) {
 
   TOVStringList copy;
   copy.Assign(l);
-  EXPECT_EQ(Lines(copy), Lines(l));
+  EXPECT_EQ(LinesOf(copy), LinesOf(l));
   copy.AddStrings(copy);
   EXPECT_EQ(copy.GetCount(), 8);
 
   TOVSynStringList styled;
   styled.AddStrings(l);
-  EXPECT_EQ(Lines(styled), Lines(l));
+  EXPECT_EQ(LinesOf(styled), LinesOf(l));
   EXPECT_EQ(styled.GetLength(2), 5);
   EXPECT_NE(styled.GetStyles(2), nullptr);
 
   copy.Sort();  // Korean order: Hangul first
-  EXPECT_EQ(Lines(copy), (std::vector<std::u16string>{u"\uAC00", u"\uAC00", u"apple", u"apple", u"banana", u"banana",
-                                                      u"pear", u"pear"}));
+  EXPECT_EQ(LinesOf(copy), (Lines{u"\uAC00", u"\uAC00", u"apple", u"apple", u"banana", u"banana", u"pear", u"pear"}));
 
   const std::string path = ::testing::TempDir() + "linewidth.txt";
   l.SaveToFile(path);
@@ -141,7 +136,7 @@ TEST(LineWidth, ListOperationsSeeTheSameTextsInEitherWidth) {
 
 TEST(LineWidth, ADerivedListGetsByteLinesThroughItsOwnAdd) {
   struct Recording : TOVStringList {
-    std::vector<std::u16string> added;
+    Lines added;
     int32_t AddObject(std::u16string_view s, void* object) override {
       added.emplace_back(s);
       return TOVStringList::AddObject(s, object);
@@ -150,8 +145,8 @@ TEST(LineWidth, ADerivedListGetsByteLinesThroughItsOwnAdd) {
   Recording l;
   const std::string text = "one\ntwo three\n\xB0\xA1\n";
   l.SetTextStr(text.data(), int64_t(text.size()));
-  EXPECT_EQ(l.added, (std::vector<std::u16string>{u"one", u"two three", u"\uAC00"}));
-  EXPECT_EQ(Lines(l), l.added);
+  EXPECT_EQ(l.added, (Lines{u"one", u"two three", u"\uAC00"}));
+  EXPECT_EQ(LinesOf(l), l.added);
 }
 
 TEST(LineWidth, ANonAsciiByteAnywhereInALineMakesItUtf16) {
@@ -163,22 +158,16 @@ TEST(LineWidth, ANonAsciiByteAnywhereInALineMakesItUtf16) {
                              std::string(before % 40, 'c') + "\n\xEA\xB0\x80\n";
     TOVStringList l;
     l.SetUtf8TextStr(text.data(), int64_t(text.size()));
-    ASSERT_EQ(Lines(l),
-              (std::vector<std::u16string>{head + u"\uAC00" + tail, std::u16string(before % 40, u'c'), u"\uAC00"}))
-        << before;
+    ASSERT_EQ(LinesOf(l), (Lines{head + u"\uAC00" + tail, std::u16string(before % 40, u'c'), u"\uAC00"})) << before;
     EXPECT_EQ(Widths(l), "wbw") << before;
     // The same lines in UTF-16 of either order, with a unit just below 0x100 in the byte line.
     const std::u16string units =
         head + u"\uAC00" + tail + u"\n" + std::u16string(before % 40, u'\u00FF') + u"\n\uAC00\n";
     for (bool big : {false, true}) {
-      std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
-      for (char16_t u : units) {
-        bytes += char(big ? u >> 8 : u & 0xFF);
-        bytes += char(big ? u & 0xFF : u >> 8);
-      }
+      const std::string bytes = Utf16Bytes(u"\uFEFF" + units, big);
       TOVStringList w;
       w.SetUnicodeTextStr(reinterpret_cast<const char16_t*>(bytes.data()), int64_t(bytes.size()));
-      EXPECT_EQ(Lines(w)[1], std::u16string(before % 40, u'\u00FF'));
+      EXPECT_EQ(LinesOf(w)[1], std::u16string(before % 40, u'\u00FF'));
       EXPECT_EQ(Widths(w), "wbw") << before << " " << big;
     }
   }

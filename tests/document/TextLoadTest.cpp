@@ -15,6 +15,7 @@
 #include "support/FakeProgress.h"
 #include "support/ListLines.h"
 #include "support/TempDir.h"
+#include "support/Utf16Bytes.h"
 #include "viewer/document/Ovstrings.h"
 
 using namespace orvel;
@@ -23,6 +24,7 @@ namespace {
 
 using test::Lines;
 using test::LinesOf;
+using test::Utf16LE;
 
 struct Loaded {
   Lines lines;
@@ -34,15 +36,6 @@ Loaded LoadBytes(const std::string& bytes, TOVTextEncoding enc = teAuto) {
   TOVSynStringList l;
   l.LoadFromFile(dir.Write("f.txt", bytes), enc);
   return {LinesOf(l), l.GetEncoding()};
-}
-
-std::string Utf16LE(std::u16string_view s) {
-  std::string out;
-  for (char16_t u : s) {
-    out.push_back(char(u & 0xFF));
-    out.push_back(char(u >> 8));
-  }
-  return out;
 }
 
 std::string Utf16BE(std::u16string_view s) {

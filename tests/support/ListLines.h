@@ -1,5 +1,6 @@
 #pragma once
-// The lines of a list as plain strings, to compare with EXPECT_EQ.
+// The lines of a list as plain strings, to compare with EXPECT_EQ (read
+// without changing the list: no line is given a lasting UTF-16 copy).
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ using Lines = std::vector<std::u16string>;
 
 inline Lines LinesOf(const TOVStringList& l) {
   Lines out;
-  for (int32_t i = 0; i < l.GetCount(); ++i) out.emplace_back(l.GetView(i));
+  std::u16string scratch;
+  for (int32_t i = 0; i < l.GetCount(); ++i) out.emplace_back(l.GetView(i, scratch));
   return out;
 }
 
